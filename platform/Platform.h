@@ -1,0 +1,71 @@
+#pragma once
+// The editor's only way to the machine: presenting the screen, keys, mouse, clock, tone,
+// memory and child processes. SdlPlatform is the real window; HeadlessPlatform serves tests
+// and scripted runs with a virtual clock and a queue of scripted keys.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Framebuffer.h"
+
+namespace tavrok {
+
+// 16-bit PC key code: scan code in the high byte, character in the low byte; 0 = no key.
+using KeyCode = uint16_t;
+
+struct MouseState {
+    bool Left = false;
+    bool Right = false;
+    int X = 0;  // framebuffer pixels
+    int Y = 0;
+    friend bool operator==(const MouseState&, const MouseState&) = default;
+};
+
+struct TimeOfDay {
+    int Hours = 0;
+    int Minutes = 0;
+    int Seconds = 0;
+};
+
+enum class SpawnOutcome { Ran, CouldNotStart };
+struct SpawnResult {
+    SpawnOutcome Outcome = SpawnOutcome::CouldNotStart;
+    int ExitStatus = 0;  // the program's exit status when it ran
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Graphics mode: entering shows the screen (the window), leaving hides it.
+    virtual void EnterGraphicsMode() = 0;
+    virtual void LeaveGraphicsMode() = 0;
+    virtual bool InGraphicsMode() const = 0;
+
+    // Keyboard. PollKey never blocks (it sleeps a few ms when nothing is pending, so an idle
+    // loop does not burn a core) and gives 0 when no key waits. ReadKey blocks for the next
+    // key. Both present the framebuffer when it changed. Closing the window arrives as ESC.
+    virtual KeyCode PollKey() = 0;
+    virtual KeyCode ReadKey() = 0;
+    // The blocking one-character read of the widgets: the low byte of the next key.
+    char ReadChar() { return static_cast<char>(ReadKey() & 0xFF); }
+
+    virtual MouseState Mouse() = 0;
+
+    // Clock. Delays keep the window alive and keep keys typed meanwhile in the queue.
+    virtual uint64_t TicksMs() = 0;
+    virtual void DelayMs(uint32_t delay_ms) = 0;
+    virtual TimeOfDay Now() = 0;
+
+    // A square-wave tone; silent where there is no audio device.
+    virtual void Tone(int frequency_hz, uint32_t duration_ms) = 0;
+
+    // Largest block the process can allocate now, in bytes (for the widgets' buffer check).
+    virtual std::size_t AvailableMemory() = 0;
+
+    // Starts a program directly with an argument vector (no shell) and waits for it.
+    virtual SpawnResult Spawn(const std::vector<std::string>& argv) = 0;
+};
+
+}  // namespace tavrok
