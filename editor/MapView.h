@@ -1,0 +1,49 @@
+#pragma once
+// The map view: every block of the visible window drawn from the level, the cursor circle, and
+// the two temporary views (targets, style variations). The view keeps no picture of its own;
+// everything is redrawn from the level on demand. Grid coordinates throughout; none of these
+// checks that the block lies in the window, which the callers ensure.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "core/Level.h"
+#include "editor/MapCell.h"
+#include "editor/Viewport.h"
+#include "platform/Graphics.h"
+
+namespace tavrok {
+
+// Draws block (column, row) into its cell, in the twelve steps of the block picture.
+void DrawBlock(Graphics& graphics, const Level& level, const Viewport& viewport, int column,
+               int row);
+
+// Compass letters, the view cleared to colour 0 and every visible block; no cursor. Leaves the
+// drawing colour at 245 and the text justification centred both ways.
+void RedrawView(Graphics& graphics, const Level& level, const Viewport& viewport);
+
+// DrawBlock of (column, row), then the cursor circle of colour 237 and radius s div 3.
+void DrawCursor(Graphics& graphics, const Level& level, const Viewport& viewport, int column,
+                int row);
+
+// The widgets the temporary views use; the editor wires them to its own ShowStatus,
+// ShowNotice and WaitKey (which ends at the first key press and consumes it).
+struct TemporaryViewWidgets {
+    std::function<void(std::string_view text)> ShowStatus;
+    std::function<void(std::string_view line1, std::string_view line2, std::string_view line3)>
+        ShowNotice;
+    std::function<void(uint32_t limit_polls)> WaitKey;
+};
+constexpr uint32_t TemporaryViewWaitPolls = 1000000;
+
+// Ctrl-R: lines from every visible block with a target to its target's cell, until a key.
+// Ends with the normal view restored (without the cursor circle).
+void ViewTargets(Graphics& graphics, const Level& level, const Viewport& viewport,
+                 const TemporaryViewWidgets& widgets);
+
+// Back quote: every visible block coloured by its style variation, until a key. Ends with the
+// normal view restored (without the cursor circle).
+void ViewStyleVariations(Graphics& graphics, const Level& level, const Viewport& viewport,
+                         const TemporaryViewWidgets& widgets);
+
+}  // namespace tavrok
