@@ -1,6 +1,7 @@
 #pragma once
 // The .lev level file: a byte stream of the header, 2500 block entries and the messages.
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 
@@ -20,7 +21,8 @@ constexpr LoadResult LoadResultVersionMismatch = 1;
 constexpr LoadResult LoadResultMalformed = 254;  // grid size above 50
 constexpr LoadResult LoadResultTruncated = 255;  // the file ends before the level does
 
-// Loads into a scratch level and replaces `level` only when the whole file was read.
+// Loads into a scratch level and replaces `level` only when the whole file was read. The
+// level keeps its own message capacity: messages beyond it are read and dropped.
 LoadResult LoadLevel(Level& level, const PluginList& plugins, const std::string& path);
 LoadResult LoadLevelFromBytes(Level& level, const PluginList& plugins,
                               std::span<const uint8_t> bytes);
@@ -29,5 +31,7 @@ LoadResult LoadLevelFromBytes(Level& level, const PluginList& plugins,
 // renames it over the old one only when every write succeeded.
 int SaveLevel(const Level& level, const PluginList& plugins, const std::string& path);
 std::string LevelToBytes(const Level& level, const PluginList& plugins);
+// The file's bytes into a stream; false when the stream failed.
+bool WriteLevel(std::ostream& out, const Level& level, const PluginList& plugins);
 
 }  // namespace tavrok

@@ -16,9 +16,22 @@ struct Settings {
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
+std::ostream& operator<<(std::ostream& os, const Settings& settings);
 
-// The Linux equivalents of the shipped DOS defaults (see README).
+constexpr std::string_view SettingsHeader = "[Directories]";
+constexpr std::string_view SettingsFileName = "SETTINGS.INF";
+// The fatal messages of the settings. The editor shows the two save messages itself, from
+// the SaveSettingsResult, when it quits.
+constexpr std::string_view SettingsOpenErrorPrefix = "Error Openin ";  // + file name + " !"
+constexpr std::string_view SettingsLoadErrorMessage = "Error in loading Settings from File !";
+constexpr std::string_view SettingsCreateErrorMessage = "Error Saving Settings while Quiting.";
+constexpr std::string_view SettingsWriteErrorMessage = "Error in save Settings to File !";
+
+// The Linux equivalents of the shipped DOS defaults (see README): the WAD file and the map
+// tools in ~/qbsp/, Quake in ~/quake/, the suite's own plug-ins directory, "mymap.lev".
+// The home directory is $HOME.
 void SetSettingsDefaults(Settings& settings);
+void SetSettingsDefaults(Settings& settings, std::string_view homeDirectory);
 
 // Reads the six lines; a missing file ends the program through FatalError with
 // "Error Openin " + path + " !", a read error with "Error in loading Settings from File !".
@@ -29,5 +42,8 @@ enum class SaveSettingsResult { Saved, CannotCreate, WriteFailed };
 // Writes "[Directories]" and the five fields, CR LF line ends, through a new file renamed over
 // the old one only when every write succeeded.
 SaveSettingsResult SaveSettings(const Settings& settings, const std::string& path);
+std::string SettingsToText(const Settings& settings);
+// The message the editor shows for a failed save; empty for Saved.
+std::string_view SaveSettingsMessage(SaveSettingsResult result);
 
 }  // namespace tavrok

@@ -1,0 +1,87 @@
+#include "core/Settings.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "core/FatalError.h"
+#include "core/FileReplace.h"
+#include "core/TextReader.h"
+
+#ifndef TAVROK_DATA_DIR
+#define TAVROK_DATA_DIR "/usr/local/share/tavrok"
+#endif
+
+namespace tavrok {
+
+std::ostream& operator<<(std::ostream& os, const Settings& s) {
+    return os << "Settings{WadFile " << s.WadFile << ", BspDir " << s.BspDir << ", QuakeDir "
+              << s.QuakeDir << ", PluginDir " << s.PluginDir << ", LastFile " << s.LastFile
+              << "}";
+}
+
+void SetSettingsDefaults(Settings& settings) {
+    const char* home = std::getenv("HOME");
+    SetSettingsDefaults(settings, home ? home : "");
+}
+
+// DOS shipped C:\qbsp\quake101.wad, C:\qbsp\, C:\Quake\ and C:\Tavrok\Plug-ins\.
+void SetSettingsDefaults(Settings& settings, std::string_view homeDirectory) {
+    std::string home(homeDirectory);
+    while (!home.empty() && home.back() == '/') home.pop_back();
+    if (home.empty()) home = ".";
+    settings.WadFile = home + "/qbsp/quake101.wad";
+    settings.BspDir = home + "/qbsp/";
+    settings.QuakeDir = home + "/quake/";
+    settings.PluginDir = std::string(TAVROK_DATA_DIR) + "/plug-ins/";
+    settings.LastFile = "mymap.lev";
+}
+
+// Line 1 is the header, whatever it says; a line missing at the end reads as empty.
+void LoadSettingsFromText(Settings& settings, std::string_view text) {
+    TextReader reader(text);
+    reader.ReadLine();
+    settings.WadFile = reader.ReadLine();
+    settings.BspDir = reader.ReadLine();
+    settings.QuakeDir = reader.ReadLine();
+    settings.PluginDir = reader.ReadLine();
+    settings.LastFile = reader.ReadLine();
+}
+
+void LoadSettings(Settings& settings, const std::string& path) {
+    FileReadError error = FileReadError::None;
+    const std::optional<std::string> text = ReadWholeFile(path, &error);
+    if (error == FileReadError::CannotOpen)
+        FatalError(std::string(SettingsOpenErrorPrefix) + path + " !");
+    if (!text) FatalError(std::string(SettingsLoadErrorMessage));
+    LoadSettingsFromText(settings, *text);
+}
+
+std::string SettingsToText(const Settings& settings) {
+    std::string text;
+    for (std::string_view line :
+         {std::string_view(SettingsHeader), settings.WadFile.view(), settings.BspDir.view(),
+          settings.QuakeDir.view(), settings.PluginDir.view(), settings.LastFile.view()})
+        text.append(line).append("\r\n");
+    return text;
+}
+
+SaveSettingsResult SaveSettings(const Settings& settings, const std::string& path) {
+    switch (ReplaceFileContents(path, SettingsToText(settings)).Stage) {
+        case ReplaceStage::Done: return SaveSettingsResult::Saved;
+        case ReplaceStage::Write: return SaveSettingsResult::WriteFailed;
+        case ReplaceStage::Create:
+        case ReplaceStage::Rename: break;
+    }
+    return SaveSettingsResult::CannotCreate;
+}
+
+std::string_view SaveSettingsMessage(SaveSettingsResult result) {
+    switch (result) {
+        case SaveSettingsResult::Saved: break;
+        case SaveSettingsResult::CannotCreate: return SettingsCreateErrorMessage;
+        case SaveSettingsResult::WriteFailed: return SettingsWriteErrorMessage;
+    }
+    return {};
+}
+
+}  // namespace tavrok
