@@ -1,0 +1,47 @@
+#pragma once
+// The run state of one conversion: the level-core structures the converter holds for its run,
+// the map being written, the random generator and the plug-in mode. Every piece writer of the
+// brush and entity passes takes it by reference.
+#include <cstdint>
+#include <ostream>
+
+#include "../core/Level.h"
+#include "../core/Plugins.h"
+#include "../core/Random.h"
+#include "../core/Settings.h"
+#include "../core/Styles.h"
+#include "MapWriter.h"
+
+namespace tavrok {
+
+// Which plug-in the plug-in conditions are applied for.
+constexpr uint8_t PluginModeStyle = 1;  // the style's plug-in
+constexpr uint8_t PluginModeBlock = 2;  // the block's own plug-in
+constexpr uint8_t PluginModeExtra = 3;  // the style extra
+
+struct Conversion {
+    Conversion(const Level& levelIn, const StyleTable& stylesIn, const Settings& settingsIn,
+               const PluginList& pluginsIn, MapWriter& mapIn, Random& randomIn,
+               std::ostream& consoleIn)
+        : level(levelIn),
+          styles(stylesIn),
+          style(stylesIn.Slot(levelIn.Style)),
+          settings(settingsIn),
+          plugins(pluginsIn),
+          map(mapIn),
+          random(randomIn),
+          console(consoleIn) {}
+
+    const Level& level;
+    const StyleTable& styles;
+    const Style& style;  // the level's own style record
+    const Settings& settings;
+    const PluginList& plugins;
+    MapWriter& map;
+    Random& random;
+    std::ostream& console;  // standard output: the "Set Button at " lines
+    // Set before every plug-in run; keeps its last value otherwise.
+    uint8_t PluginMode = 0;
+};
+
+}  // namespace tavrok

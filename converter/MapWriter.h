@@ -1,0 +1,83 @@
+#pragma once
+// Writes the text of a Quake .map file: key/value lines, box brushes and face lines, every line
+// ended by CR LF as in a DOS text file. All text of the converter goes through it.
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tavrok {
+
+constexpr int32_t BlockUnits = 150;   // side of one block in map units
+constexpr int32_t GridOffset = 3800;  // subtracted from every map x and y written
+
+// x offset 0, y offset 0, rotation 0, scales 1.0 and 1.0, with its leading blank.
+constexpr std::string_view DefaultAlignment = " 0 0 0 1.0 1.0";
+
+// Map x (or y) of the centre of column (or row) n, already shifted: 150n - 3725.
+int32_t BlockCentre(int32_t n);
+// "TRG" column "-" row: the name through which buttons, traps and teleporters reach a block.
+std::string TargetName(int x, int y);
+
+// A point of a face, in map coordinates (already shifted).
+struct MapPoint {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Z = 0;
+    friend bool operator==(const MapPoint&, const MapPoint&) = default;
+};
+std::ostream& operator<<(std::ostream& os, const MapPoint& point);
+
+struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+};
+
+// How an origin line ends: some entities carry one blank after the closing quote.
+enum class OriginEnd { AtQuote, TrailingBlank };
+
+// Thrown when the stream refuses a write (a full disk); the caller knows which file it was.
+class MapWriteError : public std::runtime_error {
+public:
+    MapWriteError() : std::runtime_error("the map could not be written") {}
+};
+
+class MapWriter {
+public:
+    explicit MapWriter(std::ostream& out) : out_(out) {}
+
+    void WriteLine(std::string_view text);
+    // "key" "value". A double quote inside a key or value would end it early and break the
+    // file for the map compiler, so it is written as an apostrophe; control characters (a line
+    // end inside a message) are written as blanks.
+    void WriteKeyValue(std::string_view key, std::string_view value);
+    void WriteKeyValue(std::string_view key, long number);
+    void WriteOrigin(int32_t x, int32_t y, int32_t z, OriginEnd end);
+    // The classname line, then each pair whose key is not empty; no braces.
+    void WriteKeyValues(std::string_view classname, std::initializer_list<KeyValue> pairs = {});
+
+    // One face: three points, the texture and the alignment (which starts with its blank).
+    void WriteFaceLine(const MapPoint& a, const MapPoint& b, const MapPoint& c,
+                       std::string_view texture, std::string_view alignment);
+    // A box brush from block-space corners (low corner first): "{", six faces, "}".
+    void WriteBoxBrush(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
+                       std::string_view texture);
+    // The same with an explicit alignment text such as "22 0 0 0.9375 0.9375".
+    void WriteAlignedBoxBrush(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2,
+                              int32_t z2, std::string_view texture, std::string_view alignment);
+
+private:
+    void WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
+                  std::string_view texture, std::string_view alignment);
+    void AppendNumber(long number);
+    void AppendPoint(const MapPoint& point);
+    void AppendQuoted(std::string_view text);
+    void EndLine();
+
+    std::ostream& out_;
+    std::string line_;  // the line being built, reused
+};
+
+}  // namespace tavrok
