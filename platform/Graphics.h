@@ -3,6 +3,7 @@
 // Rectangles include both corners. Drawing state (colour, line, fill, text) is global to the
 // surface, as it was: each caller sets what it needs.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,19 @@ using FillPattern = std::array<uint8_t, 8>;  // 8 rows of 8 bits, high bit leftm
 struct SavedImage {
     int Width = 0;
     int Height = 0;
-    std::vector<uint8_t> Pixels;
+    std::vector<uint8_t> Pixels;  // row by row from the top, left pixel first
+    friend bool operator==(const SavedImage&, const SavedImage&) = default;
 };
+
+// How a text size scales the font's design units to pixels: x * XNum / XDen, y * YNum / YDen.
+struct TextScale {
+    int XNum = 1;
+    int XDen = 3;
+    int YNum = 1;
+    int YDen = 3;
+    friend bool operator==(const TextScale&, const TextScale&) = default;
+};
+TextScale ScaleOfTextSize(int size);
 
 class Graphics {
 public:
@@ -63,7 +75,15 @@ public:
     int TextWidth(std::string_view text) const;
     int TextHeight(std::string_view text) const;
 
+    // Bytes of the header a saved image carries before its pixels (ImageSize counts them).
+    static constexpr std::size_t ImageHeaderBytes = 4;
+
 private:
+    void DrawLine(int x1, int y1, int x2, int y2, uint16_t pattern, bool thick);
+    bool FillBit(int x, int y) const;  // true: fill colour, false: background colour 0
+    void FillSpan(int x1, int x2, int y);
+    void DrawGlyph(const Glyph& glyph, int penX_units, int originX, int originY, const TextScale& scale);
+
     Framebuffer& framebuffer_;
     const StrokeFont& font_;
     uint8_t colour_ = 15;

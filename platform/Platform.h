@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "Framebuffer.h"
+#include "KeyCodes.h"
 
 namespace tavrok {
-
-// 16-bit PC key code: scan code in the high byte, character in the low byte; 0 = no key.
-using KeyCode = uint16_t;
 
 struct MouseState {
     bool Left = false;
@@ -58,7 +56,8 @@ public:
     virtual void DelayMs(uint32_t delay_ms) = 0;
     virtual TimeOfDay Now() = 0;
 
-    // A square-wave tone; silent where there is no audio device.
+    // A square-wave tone for duration_ms; returns when it has sounded (the clock moves on by
+    // the duration). Silent where there is no audio device, but it still takes its time.
     virtual void Tone(int frequency_hz, uint32_t duration_ms) = 0;
 
     // Largest block the process can allocate now, in bytes (for the widgets' buffer check).

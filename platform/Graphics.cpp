@@ -1,0 +1,198 @@
+#include "platform/Graphics.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace tavrok {
+
+namespace {
+
+// The classic library's line patterns: bit 15 is the first pixel of a line.
+constexpr uint16_t SolidLinePattern = 0xFFFF;
+constexpr uint16_t DottedLinePattern = 0xCCCC;
+
+// Standard fill pattern 9 (interleave): two on, two off, shifted by two on every other row.
+constexpr FillPattern InterleavePattern{0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33};
+
+}  // namespace
+
+Graphics::Graphics(Framebuffer& framebuffer, const StrokeFont& font)
+    : framebuffer_(framebuffer), font_(font) {}
+
+void Graphics::SetColour(uint8_t colour) { colour_ = colour; }
+
+void Graphics::SetLineStyle(LineStyle style, LineWidth width) {
+    lineStyle_ = style;
+    lineWidth_ = width;
+}
+
+void Graphics::SetFillStyle(FillStyle style, uint8_t colour) {
+    fillStyle_ = style;
+    fillColour_ = colour;
+}
+
+void Graphics::SetFillPattern(const FillPattern& pattern, uint8_t colour) {
+    userPattern_ = pattern;
+    fillStyle_ = FillStyle::User;
+    fillColour_ = colour;
+}
+
+void Graphics::SetPaletteEntry(uint8_t index, DacColour colour) {
+    // The DAC keeps six bits per channel.
+    const DacColour stored{static_cast<uint8_t>(colour.Red & 63), static_cast<uint8_t>(colour.Green & 63),
+                           static_cast<uint8_t>(colour.Blue & 63)};
+    if (!(framebuffer_.Colours[index] == stored)) {
+        framebuffer_.Colours[index] = stored;
+        ++framebuffer_.Generation;
+    }
+}
+
+void Graphics::SetPalette(const Palette& palette) {
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        SetPaletteEntry(static_cast<uint8_t>(i), palette[i]);
+    }
+}
+
+void Graphics::ClearScreen() {
+    framebuffer_.Pixels.fill(0);
+    ++framebuffer_.Generation;
+}
+
+void Graphics::PutPixel(int x, int y, uint8_t colour) { framebuffer_.Set(x, y, colour); }
+
+uint8_t Graphics::GetPixel(int x, int y) const { return framebuffer_.At(x, y); }
+
+void Graphics::Line(int x1, int y1, int x2, int y2) {
+    DrawLine(x1, y1, x2, y2, lineStyle_ == LineStyle::Dotted ? DottedLinePattern : SolidLinePattern,
+             lineWidth_ == LineWidth::Thick);
+}
+
+void Graphics::DrawLine(int x1, int y1, int x2, int y2, uint16_t pattern, bool thick) {
+    // Bresenham, both end points included; the pattern runs from the first point.
+    const int dx = std::abs(x2 - x1);
+    const int dy = std::abs(y2 - y1);
+    const int stepX = x1 < x2 ? 1 : -1;
+    const int stepY = y1 < y2 ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    int error = (xMajor ? dx : dy) / 2;
+    int x = x1;
+    int y = y1;
+    const int steps = xMajor ? dx : dy;
+    for (int i = 0; i <= steps; ++i) {
+        if ((pattern & (0x8000u >> (i & 15))) != 0) {
+            framebuffer_.Set(x, y, colour_);
+            if (thick) {
+                // A thick line is three pixels wide across its major direction.
+                framebuffer_.Set(xMajor ? x : x - 1, xMajor ? y - 1 : y, colour_);
+                framebuffer_.Set(xMajor ? x : x + 1, xMajor ? y + 1 : y, colour_);
+            }
+        }
+        if (xMajor) {
+            x += stepX;
+            error -= dy;
+            if (error < 0) {
+                y += stepY;
+                error += dx;
+            }
+        } else {
+            y += stepY;
+            error -= dx;
+            if (error < 0) {
+                x += stepX;
+                error += dy;
+            }
+        }
+    }
+}
+
+void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    if (y1 > y2) {
+        std::swap(y1, y2);
+    }
+    Line(x1, y1, x2, y1);
+    Line(x2, y1, x2, y2);
+    Line(x1, y2, x2, y2);
+    Line(x1, y1, x1, y2);
+}
+
+bool Graphics::FillBit(int x, int y) const {
+    const uint8_t row = static_cast<uint8_t>(y & 7);
+    const uint8_t mask = static_cast<uint8_t>(0x80u >> (x & 7));
+    switch (fillStyle_) {
+    case FillStyle::Empty:
+        return false;
+    case FillStyle::Solid:
+        return true;
+    case FillStyle::Interleave:
+        return (InterleavePattern[row] & mask) != 0;
+    case FillStyle::User:
+        return (userPattern_[row] & mask) != 0;
+    }
+    return true;
+}
+
+void Graphics::FillSpan(int x1, int x2, int y) {
+    // Pattern bits are tied to screen positions; clear bits take the background colour 0.
+    const int from = std::max(x1, 0);
+    const int to = std::min(x2, ScreenWidth - 1);
+    for (int x = from; x <= to; ++x) {
+        framebuffer_.Set(x, y, FillBit(x, y) ? fillColour_ : uint8_t{0});
+    }
+}
+
+void Graphics::Bar(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    if (y1 > y2) {
+        std::swap(y1, y2);
+    }
+    for (int y = std::max(y1, 0); y <= std::min(y2, ScreenHeight - 1); ++y) {
+        FillSpan(x1, x2, y);
+    }
+}
+
+std::size_t Graphics::ImageSize(int x1, int y1, int x2, int y2) const {
+    // The saved form carries a four-byte header (width and height) before the pixels.
+    const auto width = static_cast<std::size_t>(std::abs(x2 - x1) + 1);
+    const auto height = static_cast<std::size_t>(std::abs(y2 - y1) + 1);
+    return ImageHeaderBytes + width * height;
+}
+
+SavedImage Graphics::GetImage(int x1, int y1, int x2, int y2) const {
+    if (x1 > x2) {
+        std::swap(x1, x2);
+    }
+    if (y1 > y2) {
+        std::swap(y1, y2);
+    }
+    SavedImage image;
+    image.Width = x2 - x1 + 1;
+    image.Height = y2 - y1 + 1;
+    image.Pixels.reserve(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x) {
+            image.Pixels.push_back(framebuffer_.At(x, y));
+        }
+    }
+    return image;
+}
+
+void Graphics::PutImage(int x, int y, const SavedImage& image) {
+    if (image.Width <= 0 || image.Height <= 0 ||
+        image.Pixels.size() < static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height)) {
+        return;
+    }
+    std::size_t i = 0;
+    for (int row = 0; row < image.Height; ++row) {
+        for (int column = 0; column < image.Width; ++column) {
+            framebuffer_.Set(x + column, y + row, image.Pixels[i++]);
+        }
+    }
+}
+
+}  // namespace tavrok

@@ -1,0 +1,104 @@
+#pragma once
+// The platform without a window, for tests and scripted runs: a virtual clock that delays
+// advance at once, a script of keys (optionally due at a time on that clock) and mouse
+// states, and a log of everything the program asked of the machine.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace tavrok {
+
+// Thrown when the program waits for input the script does not hold, so that a wrong test
+// ends at once instead of hanging.
+class ScriptExhausted : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class HeadlessEventKind { EnterGraphics, LeaveGraphics, Delay, Tone, Spawn };
+
+// One request the program made, stamped with the virtual time it was made at.
+struct HeadlessEvent {
+    HeadlessEventKind Kind = HeadlessEventKind::Delay;
+    uint64_t At_ms = 0;
+    uint32_t Duration_ms = 0;  // Delay, Tone
+    int Frequency_hz = 0;      // Tone
+    std::vector<std::string> Argv;  // Spawn
+    friend bool operator==(const HeadlessEvent&, const HeadlessEvent&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const HeadlessEvent& event);
+
+class HeadlessPlatform : public Platform {
+public:
+    // An idle PollKey advances the virtual clock by this much, as the real poll sleeps.
+    static constexpr uint32_t IdlePoll_ms = 5;
+
+    using SpawnHandler = std::function<SpawnResult(const std::vector<std::string>& argv)>;
+
+    HeadlessPlatform() = default;
+
+    // --- the script ---
+    // A key that becomes available when the virtual clock reaches due_ms (0: at once).
+    void QueueKey(KeyCode key, uint64_t due_ms = 0);
+    void QueueKeys(std::initializer_list<KeyCode> keys);
+    // Each character of text as the key that types it (see keys::CharKey).
+    void QueueText(std::string_view text);
+    std::size_t PendingKeys() const { return keys_.size(); }
+    // Mouse states handed out one per Mouse() call; the last one stays.
+    void QueueMouse(const MouseState& state);
+    void SetMouse(const MouseState& state);
+    // Consecutive idle polls with nothing left in the script before PollKey gives up with
+    // ScriptExhausted (a loop that waits for a key that never comes).
+    void SetIdlePollLimit(uint64_t polls) { idlePollLimit_ = polls; }
+    void SetAvailableMemory(std::size_t bytes) { availableMemory_ = bytes; }
+    void SetSpawnHandler(SpawnHandler handler) { spawnHandler_ = std::move(handler); }
+    void SetStartTime(const TimeOfDay& time) { startTime_ = time; }
+
+    // --- what the program asked ---
+    const std::vector<HeadlessEvent>& Events() const { return events_; }
+    std::vector<HeadlessEvent> EventsOf(HeadlessEventKind kind) const;
+    void ClearEvents() { events_.clear(); }
+
+    // --- Platform ---
+    void EnterGraphicsMode() override;
+    void LeaveGraphicsMode() override;
+    bool InGraphicsMode() const override { return graphics_; }
+    KeyCode PollKey() override;
+    KeyCode ReadKey() override;
+    MouseState Mouse() override;
+    uint64_t TicksMs() override { return now_ms_; }
+    void DelayMs(uint32_t delay_ms) override;
+    TimeOfDay Now() override;
+    void Tone(int frequency_hz, uint32_t duration_ms) override;
+    std::size_t AvailableMemory() override { return availableMemory_; }
+    SpawnResult Spawn(const std::vector<std::string>& argv) override;
+
+private:
+    struct ScriptedKey {
+        KeyCode Key = 0;
+        uint64_t Due_ms = 0;
+    };
+    HeadlessEvent Stamp(HeadlessEventKind kind) const;
+
+    std::deque<ScriptedKey> keys_;
+    std::deque<MouseState> mouseQueue_;
+    MouseState mouse_{};
+    uint64_t now_ms_ = 0;
+    uint64_t idlePolls_ = 0;
+    uint64_t idlePollLimit_ = 200000;
+    std::size_t availableMemory_ = 64u * 1024u * 1024u;
+    SpawnHandler spawnHandler_;
+    TimeOfDay startTime_{12, 0, 0};
+    bool graphics_ = false;
+    std::vector<HeadlessEvent> events_;
+};
+
+}  // namespace tavrok
