@@ -4,7 +4,6 @@
 // everything is redrawn from the level on demand. Grid coordinates throughout; none of these
 // checks that the block lies in the window, which the callers ensure.
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "core/Level.h"
@@ -26,24 +25,19 @@ void RedrawView(Graphics& graphics, const Level& level, const Viewport& viewport
 void DrawCursor(Graphics& graphics, const Level& level, const Viewport& viewport, int column,
                 int row);
 
-// The widgets the temporary views use; the editor wires them to its own ShowStatus,
-// ShowNotice and WaitKey (which ends at the first key press and consumes it).
-struct TemporaryViewWidgets {
-    std::function<void(std::string_view text)> ShowStatus;
-    std::function<void(std::string_view line1, std::string_view line2, std::string_view line3)>
-        ShowNotice;
-    std::function<void(uint32_t limit_polls)> WaitKey;
-};
+class Widgets;  // the editor's dialog widgets (editor/Widgets.h)
+
+// WaitKey limit of the temporary views: they stay until a key is pressed.
 constexpr uint32_t TemporaryViewWaitPolls = 1000000;
 
 // Ctrl-R: lines from every visible block with a target to its target's cell, until a key.
 // Ends with the normal view restored (without the cursor circle).
 void ViewTargets(Graphics& graphics, const Level& level, const Viewport& viewport,
-                 const TemporaryViewWidgets& widgets);
+                 Widgets& widgets);
 
 // Back quote: every visible block coloured by its style variation, until a key. Ends with the
 // normal view restored (without the cursor circle).
 void ViewStyleVariations(Graphics& graphics, const Level& level, const Viewport& viewport,
-                         const TemporaryViewWidgets& widgets);
+                         Widgets& widgets);
 
 }  // namespace tavrok

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/MapView.h"
+#include "editor/Widgets.h"
 
 namespace tavrok {
 
@@ -72,26 +73,6 @@ void DrawTargetLinks(Graphics& graphics, const Level& level, const Viewport& vie
     }
 }
 
-// A widget the editor left unset is skipped rather than called.
-void ShowStatusText(const TemporaryViewWidgets& widgets, std::string_view text) {
-    if (widgets.ShowStatus) {
-        widgets.ShowStatus(text);
-    }
-}
-
-void ShowNoticeLines(const TemporaryViewWidgets& widgets, std::string_view line1,
-                     std::string_view line2, std::string_view line3) {
-    if (widgets.ShowNotice) {
-        widgets.ShowNotice(line1, line2, line3);
-    }
-}
-
-void WaitForKey(const TemporaryViewWidgets& widgets) {
-    if (widgets.WaitKey) {
-        widgets.WaitKey(TemporaryViewWaitPolls);
-    }
-}
-
 uint8_t VariationColour(uint8_t variant) {
     switch (variant) {
         case 1: return MapColour::Monster;      // red
@@ -126,30 +107,30 @@ void DrawVariations(Graphics& graphics, const Level& level, const Viewport& view
 }  // namespace
 
 void ViewTargets(Graphics& graphics, const Level& level, const Viewport& viewport,
-                 const TemporaryViewWidgets& widgets) {
-    ShowStatusText(widgets, "Viewing Targets...");
+                 Widgets& widgets) {
+    widgets.ShowStatus("Viewing Targets...");
     graphics.SetLineStyle(LineStyle::Solid, LineWidth::Thick);
     DrawTargetLinks(graphics, level, viewport);
     graphics.SetColour(MapColour::PanelText);
-    WaitForKey(widgets);
+    widgets.WaitKey(TemporaryViewWaitPolls);
     graphics.SetLineStyle(LineStyle::Solid, LineWidth::Normal);
     RedrawView(graphics, level, viewport);
-    ShowStatusText(widgets, "");
+    widgets.ShowStatus("");
 }
 
 void ViewStyleVariations(Graphics& graphics, const Level& level, const Viewport& viewport,
-                         const TemporaryViewWidgets& widgets) {
-    ShowStatusText(widgets, "Viewing Style Variations");
+                         Widgets& widgets) {
+    widgets.ShowStatus("Viewing Style Variations");
     DrawVariationLegend(graphics);
-    ShowNoticeLines(widgets, "Red   = 1", "Blue  = 2", "Green = 3");
+    widgets.ShowNotice("Red   = 1", "Blue  = 2", "Green = 3");
     DrawVariations(graphics, level, viewport);
     graphics.SetColour(MapColour::PanelText);
-    WaitForKey(widgets);
+    widgets.WaitKey(TemporaryViewWaitPolls);
     graphics.SetFillStyle(FillStyle::Solid, MapColour::PanelFace);
     graphics.Bar(431, 117, 461, 119);  // erases the legend swatches
-    ShowNoticeLines(widgets, "", "", "");
+    widgets.ShowNotice("", "", "");
     RedrawView(graphics, level, viewport);
-    ShowStatusText(widgets, "");
+    widgets.ShowStatus("");
 }
 
 }  // namespace tavrok
