@@ -19,14 +19,14 @@ constexpr uint16_t SolidPattern = 0xFFFF;
 
 TextScale ScaleOfTextSize(int size) {
     switch (size) {
-    case 0:  // the natural size
+    case 0:  // the natural size: capitals 6 pixels high, text cell 8 (a field is 9 inside)
     case 3:
-        return {1, 3, 1, 3};
+        return {33, 100, 2, 7};
     case 1:
-    case 2:  // smaller, for the longer button labels
-        return {2, 9, 2, 9};
-    case 4:  // the text entry field: as wide as size 0 (23 characters fit), a little taller
-        return {1, 3, 3, 7};
+    case 2:  // smaller, for the longer button labels ("F10" fits a 10-pixel button)
+        return {1, 6, 3, 14};
+    case 4:  // the text entry field: taller and a little narrower, 23 characters fit
+        return {3, 10, 2, 5};
     default:
         return {size, 12, size, 12};
     }
