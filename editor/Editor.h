@@ -1,0 +1,62 @@
+#pragma once
+// The editor's state for its whole run: the level core with the editor's 70 message slots,
+// the map view's window and cursor, the panel selection, the tip timer, the mouse pointer, the
+// widgets with their two screen-save buffers, and the platform it draws and reads through.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/Labels.h"
+#include "core/LevelCore.h"
+#include "core/Random.h"
+#include "editor/PanelSelection.h"
+#include "editor/Pointer.h"
+#include "editor/Viewport.h"
+#include "editor/Widgets.h"
+#include "platform/Graphics.h"
+#include "platform/Platform.h"
+
+namespace tavrok {
+
+// Seconds since midnight as the DOS editor counted them: 16-bit, so the value wraps.
+uint16_t SecondsSinceMidnight(const TimeOfDay& time);
+
+struct TipTimer {
+    bool On = true;
+    uint16_t LastTipTime = 0;
+    uint16_t CurrentTime = 0;
+};
+
+// Where the editor finds a data file of its own (palette, icons, pointers).
+using DataFileFinder = std::function<std::string(std::string_view name)>;
+
+class Editor {
+public:
+    Editor(Platform& platformIn, Graphics& graphicsIn);
+
+    Platform& platform;
+    Graphics& graphics;
+    LevelCore core{EditorMessageSlots};
+    ArchitectureLabels architectureLabels;
+    Viewport viewport;
+    int CursorColumn = 1;
+    int CursorRow = 1;
+    int DrawnCursorColumn = 1;  // where the cursor mark was last drawn
+    int DrawnCursorRow = 1;
+    PanelSelection panelSelection;
+    TipTimer tipTimer;
+    int MouseFactorX = 3;
+    int MouseFactorY = 3;
+    Pointer pointer;
+    Widgets widgets;
+    Random random{0};
+    DataFileFinder findDataFile;
+
+    // The path of one of the editor's data files.
+    std::string DataFile(std::string_view name) const { return findDataFile(name); }
+    // Seeds the random generator from the time of day.
+    void SeedRandom();
+};
+
+}  // namespace tavrok
