@@ -1,0 +1,160 @@
+#include "tools/datagen/Palette.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "tools/datagen/PaletteRoles.h"
+
+namespace tavrok::datagen {
+namespace {
+
+std::optional<DacRgb> RoleColour(int index) {
+    for (const PaletteRole& role : PaletteRoles) {
+        if (role.Index == index) return role.Colour;
+    }
+    return std::nullopt;
+}
+
+double Distance(const DacRgb& a, const DacRgb& b) {
+    auto square = [](int d) { return static_cast<double>(d * d); };
+    return std::sqrt(square(a.Red - b.Red) + square(a.Green - b.Green) +
+                     square(a.Blue - b.Blue));
+}
+
+double Brightness(const DacRgb& c) {
+    return 0.30 * c.Red + 0.59 * c.Green + 0.11 * c.Blue;
+}
+
+TEST(PaletteRoles, EveryColourTheEditorDrawsWithHasAChosenColour) {
+    // Map view, panels, widgets and the outlines of the discs (217, 218, 220, 221, 225, 226,
+    // 251 are outlined in the entry below).
+    const int used[] = {0,   199, 200, 201, 202, 203, 210, 211, 212, 216, 217,
+                        218, 219, 220, 221, 222, 224, 225, 226, 228, 234, 237,
+                        245, 246, 247, 248, 250, 251, 252, 253};
+    for (int index : used) EXPECT_TRUE(RoleColour(index).has_value()) << "entry " << index;
+    for (uint8_t disc : DiscColours) {
+        EXPECT_TRUE(RoleColour(disc - 1).has_value()) << "outline of disc " << int{disc};
+    }
+}
+
+TEST(PaletteRoles, EachIndexListedOnceWithDacValues) {
+    for (size_t i = 0; i < PaletteRoles.size(); ++i) {
+        const DacRgb& c = PaletteRoles[i].Colour;
+        EXPECT_LE(std::max({c.Red, c.Green, c.Blue}), 63) << int{PaletteRoles[i].Index};
+        for (size_t j = i + 1; j < PaletteRoles.size(); ++j) {
+            EXPECT_NE(PaletteRoles[i].Index, PaletteRoles[j].Index);
+        }
+    }
+}
+
+// Distinct is not enough to be told apart on screen: every pair is at least this far apart in
+// 6-bit RGB, which also covers each disc against its own outline.
+TEST(PaletteRoles, EveryTwoRolesAreClearlyDifferentColours) {
+    constexpr double MinimumDistance = 10.0;
+    for (size_t i = 0; i < PaletteRoles.size(); ++i) {
+        for (size_t j = i + 1; j < PaletteRoles.size(); ++j) {
+            EXPECT_GE(Distance(PaletteRoles[i].Colour, PaletteRoles[j].Colour), MinimumDistance)
+                << "entries " << int{PaletteRoles[i].Index} << " " << PaletteRoles[i].Colour
+                << " and " << int{PaletteRoles[j].Index} << " " << PaletteRoles[j].Colour;
+        }
+    }
+}
+
+TEST(PaletteRoles, FileAgreesWithTheColoursTheEditorSetsItself) {
+    const struct {
+        int Index;
+        DacRgb Colour;
+    } set[] = {{0, {0, 0, 0}},       {245, {30, 30, 40}}, {246, {14, 14, 12}},
+               {247, {40, 40, 16}},  {252, {63, 63, 63}}, {253, {38, 31, 0}}};
+    ASSERT_EQ(std::size(set), EditorSetColours.size());
+    const DacPalette palette = BuildPalette();
+    for (const auto& entry : set) {
+        EXPECT_EQ(palette[static_cast<size_t>(entry.Index)], entry.Colour) << entry.Index;
+        EXPECT_NE(std::find(EditorSetColours.begin(), EditorSetColours.end(), entry.Index),
+                  EditorSetColours.end());
+    }
+}
+
+// The style-variation legend says "Red = 1", "Blue = 2", "Green = 3".
+TEST(PaletteRoles, LegendColoursReadAsTheirNames) {
+    auto dominant = [](uint8_t main, uint8_t other1, uint8_t other2) {
+        return main >= 40 && main >= 3 * std::max(other1, other2);
+    };
+    const DacRgb red = *RoleColour(LegendRed);
+    const DacRgb blue = *RoleColour(LegendBlue);
+    const DacRgb green = *RoleColour(LegendGreen);
+    EXPECT_EQ(LegendRed, 226);
+    EXPECT_EQ(LegendBlue, 218);
+    EXPECT_EQ(LegendGreen, 221);
+    EXPECT_TRUE(dominant(red.Red, red.Green, red.Blue)) << red;
+    EXPECT_TRUE(dominant(blue.Blue, blue.Red, blue.Green)) << blue;
+    EXPECT_TRUE(dominant(green.Green, green.Red, green.Blue)) << green;
+}
+
+TEST(PaletteRoles, BevelIsLightFaceDarkAndTextStandsOnTheFace) {
+    const double light = Brightness(*RoleColour(210));
+    const double face = Brightness(*RoleColour(211));
+    const double dark = Brightness(*RoleColour(212));
+    EXPECT_GT(light, face + 8);
+    EXPECT_GT(face, dark + 8);
+    // Panel text and the hot-key letter are drawn on the face; the edit field's text in 210
+    // is drawn on black.
+    EXPECT_GT(face - Brightness(*RoleColour(245)), 8);
+    EXPECT_GT(face - Brightness(*RoleColour(200)), 8);
+    EXPECT_GT(light, 40);
+}
+
+TEST(PaletteRoles, WallStripsStandOutOnEveryFloor) {
+    const double wall = Brightness(*RoleColour(246));
+    for (int floor = 200; floor <= 203; ++floor) {
+        EXPECT_GT(Brightness(*RoleColour(floor)) - wall, 10) << floor;
+    }
+    // Walls also border the empty outside, which must differ from both walls and black.
+    EXPECT_GE(Distance(*RoleColour(199), *RoleColour(246)), 12);
+    EXPECT_GE(Distance(*RoleColour(199), *RoleColour(0)), 12);
+}
+
+TEST(Palette, RolesSitOnTopOfStandardColoursAndRamps) {
+    const DacPalette palette = BuildPalette();
+    for (const PaletteRole& role : PaletteRoles) EXPECT_EQ(palette[role.Index], role.Colour);
+    EXPECT_EQ(palette[1], (DacRgb{0, 0, 42}));   // the text screen's blue
+    EXPECT_EQ(palette[14], (DacRgb{63, 63, 21}));  // yellow
+    EXPECT_EQ(palette[15], (DacRgb{63, 63, 63}));
+    // 16..31 climb from black to white in grey.
+    EXPECT_EQ(palette[16], (DacRgb{0, 0, 0}));
+    EXPECT_EQ(palette[31], (DacRgb{63, 63, 63}));
+    for (int i = 17; i < 32; ++i) {
+        EXPECT_EQ(palette[i].Red, palette[i].Green);
+        EXPECT_EQ(palette[i].Red, palette[i].Blue);
+        EXPECT_GT(palette[i].Red, palette[i - 1].Red) << i;
+    }
+    for (const DacRgb& entry : palette) EXPECT_LE(std::max({entry.Red, entry.Green, entry.Blue}), 63);
+}
+
+TEST(Palette, FileByteShiftsBackToEveryDacValue) {
+    for (int dac = 0; dac < 64; ++dac) {
+        EXPECT_EQ(FileByteOf(static_cast<uint8_t>(dac)) >> 2, dac);
+    }
+    EXPECT_EQ(FileByteOf(0), 0);
+    EXPECT_EQ(FileByteOf(63), 255);
+}
+
+TEST(Palette, FileIsRedGreenBlueInEntryOrder) {
+    DacPalette palette{};
+    palette[0] = {1, 2, 3};
+    palette[255] = {63, 32, 0};
+    const std::vector<uint8_t> bytes = EncodePaletteFile(palette);
+    ASSERT_EQ(bytes.size(), 768u);
+    EXPECT_EQ(bytes[0] >> 2, 1);
+    EXPECT_EQ(bytes[1] >> 2, 2);
+    EXPECT_EQ(bytes[2] >> 2, 3);
+    EXPECT_EQ(bytes[765], 255);
+    EXPECT_EQ(bytes[766] >> 2, 32);
+    EXPECT_EQ(bytes[767], 0);
+}
+
+}  // namespace
+}  // namespace tavrok::datagen

@@ -1,0 +1,24 @@
+#pragma once
+// The editor's palette file tavrok.plt: 256 entries of red, green, blue bytes.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "tools/datagen/PaletteRoles.h"
+
+namespace tavrok::datagen {
+
+using DacPalette = std::array<DacRgb, 256>;
+
+// The full palette: the sixteen standard colours at 0..15, a grey ramp at 16..31, hue ramps
+// from 32 on, and the editor's roles on top.
+DacPalette BuildPalette();
+
+// The byte the file holds for a 6-bit value: the value in the top six bits, its own top two
+// bits repeated below, so that 63 becomes 255 and a right shift by two gives the value back.
+uint8_t FileByteOf(uint8_t dac);
+
+// The 768 bytes of tavrok.plt, entry 0 first.
+std::vector<uint8_t> EncodePaletteFile(const DacPalette& palette);
+
+}  // namespace tavrok::datagen
