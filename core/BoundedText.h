@@ -37,6 +37,8 @@ public:
 
     friend bool operator==(const BoundedText& a, const BoundedText& b) = default;
     friend bool operator==(const BoundedText& a, std::string_view b) { return a.text_ == b; }
+    friend bool operator==(const BoundedText& a, const std::string& b) { return a.text_ == b; }
+    friend bool operator==(const BoundedText& a, const char* b) { return a.text_ == b; }
     friend std::ostream& operator<<(std::ostream& os, const BoundedText& t) {
         return os << '"' << t.text_ << '"';
     }
