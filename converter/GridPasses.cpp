@@ -1,0 +1,126 @@
+#include "GridPasses.h"
+
+#include "../core/Text.h"
+#include "Architecture.h"
+#include "BlockGeometry.h"
+#include "Entities.h"
+#include "PluginRunner.h"
+#include "ThemeTables.h"
+
+namespace tavrok {
+namespace {
+
+enum class Pass { Brushes, Entities };
+
+void RunPlugin(Conversion& run, Pass pass, uint8_t mode, std::string_view fileName,
+               BuiltIns builtIns, int x, int y) {
+    run.PluginMode = mode;
+    if (pass == Pass::Brushes) {
+        RunPluginBrushes(run, fileName, builtIns, x, y);
+    } else {
+        RunPluginEntities(run, fileName, builtIns, x, y);
+    }
+}
+
+// Rules 1 to 3 of both passes; false when no plug-in handles the block.
+bool RunBlockPlugins(Conversion& run, Pass pass, int x, int y) {
+    const Block& block = BlockAt(run.level, x, y);
+    const std::string_view blockPlugin = run.plugins.Name(block.Plugin);
+    const std::string_view extra = run.style.StyleExtra.view();
+    const bool extraApplies = ExtraApplies(run, x, y);
+    if (block.Shape != 0 && StylePluginSet(run.style)) {
+        RunPlugin(run, pass, PluginModeStyle, run.style.StylePlugin.view(), BuiltIns::With, x, y);
+        if (block.Plugin != 0) {
+            RunPlugin(run, pass, PluginModeBlock, blockPlugin, BuiltIns::Without, x, y);
+        }
+        if (extraApplies) RunPlugin(run, pass, PluginModeExtra, extra, BuiltIns::Without, x, y);
+        return true;
+    }
+    if (block.Plugin != 0) {
+        RunPlugin(run, pass, PluginModeBlock, blockPlugin, BuiltIns::With, x, y);
+        if (extraApplies) RunPlugin(run, pass, PluginModeExtra, extra, BuiltIns::Without, x, y);
+        return true;
+    }
+    if (extraApplies) {
+        RunPlugin(run, pass, PluginModeExtra, extra, BuiltIns::With, x, y);
+        return true;
+    }
+    return false;
+}
+
+void WriteBuiltInBrushes(Conversion& run, int x, int y) {
+    const Block& block = BlockAt(run.level, x, y);
+    if (block.Shape != 0 && block.Architecture <= 6) {
+        WriteRoomShell(run, x, y, WithFloor::Yes, WithCeiling::Yes);
+    }
+    if (block.Object == 31 || block.Object == 32) WriteTeleporterFrame(run, x, y);
+    if (block.Baddie == 2) WriteShooterHousing(run, x, y);
+    if (block.Architecture != 0) WriteArchitecture(run, x, y);
+    if (block.Entity == 1) WriteStartPad(run, x, y);
+    WriteDoorFrame(run, x, y);
+}
+
+void WriteBuiltInEntities(Conversion& run, int x, int y) {
+    const Block& block = BlockAt(run.level, x, y);
+    if (block.Architecture == 2) WriteExplosiveBox(run, x, y);
+    if (block.Light != 0) WriteLight(run, x, y);
+    if (block.Sound != 0) WriteAmbientSound(run, x, y);
+    if (block.Object >= 1 && block.Object <= 5) WriteHealth(run, x, y);
+    if (block.Object >= 6 && block.Object <= 24) WriteItem(run, x, y);
+    if (block.Object >= 25 && block.Object <= 30) WriteDoorPair(run, x, y);
+    if (block.Object == 31 || block.Object == 32) WriteTeleporter(run, x, y);
+    if (block.Object > 32) WriteButton(run, x, y);
+    if (block.Entity >= 1 && block.Entity <= 14) WriteActor(run, x, y);
+    if (block.Entity == 16) WriteLevelExit(run, x, y);
+    if (block.Baddie == 1) WriteCrusher(run, x, y);
+    if (block.Baddie == 2) WriteSpikeShooter(run, x, y);
+}
+
+template <typename PerBlock>
+void WalkGrid(Conversion& run, PerBlock perBlock) {
+    for (int y = 1; y <= GridSize; ++y) {
+        for (int x = 1; x <= GridSize; ++x) perBlock(run, x, y);
+    }
+}
+
+}  // namespace
+
+bool StylePluginSet(const Style& style) {
+    return !style.StylePlugin.empty() && UpperCase(style.StylePlugin.view()) != "*NOPLUG";
+}
+
+bool ExtraApplies(const Conversion& run, int x, int y) {
+    return BlockAt(run.level, x, y).Architecture == 3 &&
+           UpperCase(run.style.StyleExtra.view()) != "*NOXTRA";
+}
+
+void BrushPassBlock(Conversion& run, int x, int y) {
+    if (!RunBlockPlugins(run, Pass::Brushes, x, y)) WriteBuiltInBrushes(run, x, y);
+}
+
+void EntityPassBlock(Conversion& run, int x, int y) {
+    WriteMessageTrigger(run, x, y);  // whatever the rest of the block holds
+    if (!RunBlockPlugins(run, Pass::Entities, x, y)) WriteBuiltInEntities(run, x, y);
+}
+
+void BrushPass(Conversion& run) { WalkGrid(run, BrushPassBlock); }
+void EntityPass(Conversion& run) { WalkGrid(run, EntityPassBlock); }
+
+void WriteMap(Conversion& run) {
+    MapWriter& map = run.map;
+    map.WriteLine("// Map done with Tavrok Vimbel v0.6");
+    map.WriteLine("");
+    map.WriteLine("{");
+    map.WriteKeyValue("classname", "worldspawn");
+    map.WriteKeyValue("wad", run.settings.WadFile.view());
+    map.WriteKeyValue("message", run.level.LevelName.view());
+    map.WriteKeyValue("worldtype", WorldType(run.style.Theme));
+    map.WriteKeyValue("light", WorldLight(run.style.Theme));
+    BrushPass(run);
+    map.WriteLine("}");
+    EntityPass(run);
+    map.WriteLine("");
+    map.WriteLine("// Map Done");
+}
+
+}  // namespace tavrok

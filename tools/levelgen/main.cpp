@@ -1,0 +1,34 @@
+// levelgen: builds a .lev level file from a level text (see LevelPicture.h).
+//   levelgen <level text> <level file>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "LevelPicture.h"
+#include "core/LevelFile.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: levelgen <level text> <level file>\n";
+        return 2;
+    }
+    std::ifstream input(argv[1], std::ios::binary);
+    if (!input) {
+        std::cerr << "levelgen: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    std::stringstream text;
+    text << input.rdbuf();
+    try {
+        const tavrok::Level level = tavrok::LevelFromText(text.str(), tavrok::EditorMessageSlots);
+        const tavrok::PluginList noPlugins;
+        if (const int error = tavrok::SaveLevel(level, noPlugins, argv[2]); error != 0) {
+            std::cerr << "levelgen: cannot write " << argv[2] << " (error " << error << ")\n";
+            return 1;
+        }
+    } catch (const tavrok::LevelTextError& error) {
+        std::cerr << "levelgen: " << argv[1] << ": " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
