@@ -16,7 +16,7 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
 }
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() /
@@ -29,7 +29,7 @@ public:
     }
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -38,8 +38,11 @@ TEST(DataFiles, TheFiveFilesTheEditorLoads) {
     const struct {
         const char* Name;
         size_t Size;
-    } expected[] = {{"tavrok.plt", 768}, {"FreeTav.IIN", 400}, {"ShutTav.IIN", 400},
-                    {"arrow.cur", 400},  {"hand.cur", 400}};
+    } expected[] = {{"tavrok.plt", 768},
+                    {"FreeTav.IIN", 400},
+                    {"ShutTav.IIN", 400},
+                    {"arrow.cur", 400},
+                    {"hand.cur", 400}};
     ASSERT_EQ(files.size(), std::size(expected));
     for (size_t i = 0; i < files.size(); ++i) {
         EXPECT_EQ(files[i].Name, expected[i].Name);

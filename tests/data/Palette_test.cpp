@@ -20,20 +20,16 @@ std::optional<DacRgb> RoleColour(int index) {
 
 double Distance(const DacRgb& a, const DacRgb& b) {
     auto square = [](int d) { return static_cast<double>(d * d); };
-    return std::sqrt(square(a.Red - b.Red) + square(a.Green - b.Green) +
-                     square(a.Blue - b.Blue));
+    return std::sqrt(square(a.Red - b.Red) + square(a.Green - b.Green) + square(a.Blue - b.Blue));
 }
 
-double Brightness(const DacRgb& c) {
-    return 0.30 * c.Red + 0.59 * c.Green + 0.11 * c.Blue;
-}
+double Brightness(const DacRgb& c) { return 0.30 * c.Red + 0.59 * c.Green + 0.11 * c.Blue; }
 
 TEST(PaletteRoles, EveryColourTheEditorDrawsWithHasAChosenColour) {
     // Map view, panels, widgets and the outlines of the discs (217, 218, 220, 221, 225, 226,
     // 251 are outlined in the entry below).
-    const int used[] = {0,   199, 200, 201, 202, 203, 210, 211, 212, 216, 217,
-                        218, 219, 220, 221, 222, 224, 225, 226, 228, 234, 237,
-                        245, 246, 247, 248, 250, 251, 252, 253};
+    const int used[] = {0,   199, 200, 201, 202, 203, 210, 211, 212, 216, 217, 218, 219, 220, 221,
+                        222, 224, 225, 226, 228, 234, 237, 245, 246, 247, 248, 250, 251, 252, 253};
     for (int index : used) EXPECT_TRUE(RoleColour(index).has_value()) << "entry " << index;
     for (uint8_t disc : DiscColours) {
         EXPECT_TRUE(RoleColour(disc - 1).has_value()) << "outline of disc " << int{disc};
@@ -67,8 +63,8 @@ TEST(PaletteRoles, FileAgreesWithTheColoursTheEditorSetsItself) {
     const struct {
         int Index;
         DacRgb Colour;
-    } set[] = {{0, {0, 0, 0}},       {245, {30, 30, 40}}, {246, {14, 14, 12}},
-               {247, {40, 40, 16}},  {252, {63, 63, 63}}, {253, {38, 31, 0}}};
+    } set[] = {{0, {0, 0, 0}},      {245, {30, 30, 40}}, {246, {14, 14, 12}},
+               {247, {40, 40, 16}}, {252, {63, 63, 63}}, {253, {38, 31, 0}}};
     ASSERT_EQ(std::size(set), EditorSetColours.size());
     const DacPalette palette = BuildPalette();
     for (const auto& entry : set) {
@@ -120,7 +116,7 @@ TEST(PaletteRoles, WallStripsStandOutOnEveryFloor) {
 TEST(Palette, RolesSitOnTopOfStandardColoursAndRamps) {
     const DacPalette palette = BuildPalette();
     for (const PaletteRole& role : PaletteRoles) EXPECT_EQ(palette[role.Index], role.Colour);
-    EXPECT_EQ(palette[1], (DacRgb{0, 0, 42}));   // the text screen's blue
+    EXPECT_EQ(palette[1], (DacRgb{0, 0, 42}));     // the text screen's blue
     EXPECT_EQ(palette[14], (DacRgb{63, 63, 21}));  // yellow
     EXPECT_EQ(palette[15], (DacRgb{63, 63, 63}));
     // 16..31 climb from black to white in grey.
@@ -131,7 +127,23 @@ TEST(Palette, RolesSitOnTopOfStandardColoursAndRamps) {
         EXPECT_EQ(palette[i].Red, palette[i].Blue);
         EXPECT_GT(palette[i].Red, palette[i - 1].Red) << i;
     }
-    for (const DacRgb& entry : palette) EXPECT_LE(std::max({entry.Red, entry.Green, entry.Blue}), 63);
+    for (const DacRgb& entry : palette)
+        EXPECT_LE(std::max({entry.Red, entry.Green, entry.Blue}), 63);
+}
+
+TEST(Palette, HueRampsRunAroundTheWheelAndDarken) {
+    const DacPalette palette = BuildPalette();
+    EXPECT_EQ(palette[HueRampEntry(0, 0, 0)], (DacRgb{63, 0, 0}));
+    EXPECT_EQ(palette[HueRampEntry(0, 0, 8)], (DacRgb{0, 63, 0}));
+    EXPECT_EQ(palette[HueRampEntry(0, 0, 16)], (DacRgb{0, 0, 63}));
+    EXPECT_EQ(HueRampEntry(2, 2, HueCount - 1), 247);
+    for (int hue = 0; hue < HueCount; ++hue) {
+        const DacRgb bright = palette[HueRampEntry(0, 1, hue)];
+        const DacRgb dim = palette[HueRampEntry(1, 1, hue)];
+        EXPECT_GT(std::max({bright.Red, bright.Green, bright.Blue}),
+                  std::max({dim.Red, dim.Green, dim.Blue}))
+            << hue;
+    }
 }
 
 TEST(Palette, FileByteShiftsBackToEveryDacValue) {

@@ -10,10 +10,27 @@ namespace {
 constexpr std::string_view Blank = "....................";
 
 TEST(TextPicture, RowsTopDownLeftPixelFirst) {
-    const Picture picture = RenderTextPicture(
-        {"a..................b", Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank,
-         Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank, "b..................a"},
-        {{'.', 0}, {'a', 7}, {'b', 200}});
+    const Picture picture = RenderTextPicture({"a..................b",
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               Blank,
+                                               "b..................a"},
+                                              {{'.', 0}, {'a', 7}, {'b', 200}});
     EXPECT_EQ(picture[0], 7);
     EXPECT_EQ(picture[19], 200);
     EXPECT_EQ(picture[20], 0);
@@ -26,15 +43,18 @@ TEST(TextPicture, RowsTopDownLeftPixelFirst) {
 TEST(TextPicture, MalformedPicturesAreRefused) {
     const std::initializer_list<Ink> inks{{'.', 0}};
     EXPECT_THROW(RenderTextPicture({Blank, Blank}, inks), std::invalid_argument);
-    EXPECT_THROW(RenderTextPicture({Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank,
-                                    Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank,
-                                    Blank, Blank, Blank, "..................."},
-                                   inks),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        RenderTextPicture(
+            {Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank,
+             Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank, "..................."},
+            inks),
+        std::invalid_argument);
     try {
-        RenderTextPicture({Blank, Blank, Blank, "....?...............", Blank, Blank, Blank,
-                           Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank, Blank,
-                           Blank, Blank, Blank},
+        RenderTextPicture({Blank, Blank, Blank, "....?...............",
+                           Blank, Blank, Blank, Blank,
+                           Blank, Blank, Blank, Blank,
+                           Blank, Blank, Blank, Blank,
+                           Blank, Blank, Blank, Blank},
                           inks);
         FAIL() << "an unknown character was accepted";
     } catch (const std::invalid_argument& error) {

@@ -1,5 +1,7 @@
 #include "tools/datagen/Icons.h"
 
+#include "tools/datagen/Palette.h"
+
 namespace tavrok::datagen {
 namespace {
 
@@ -12,6 +14,8 @@ constexpr Ink Black{'k', 0};
 }  // namespace
 
 Picture AssistantOnIcon() {
+    // One text row per picture row.
+    // clang-format off
     return RenderTextPicture(
         {
             "LLLLLLLLLLLLLLLLLLLD",
@@ -36,16 +40,19 @@ Picture AssistantOnIcon() {
             "LDDDDDDDDDDDDDDDDDDD",
         },
         {BevelLight, BevelFace, BevelDark, Black,
-         {'y', 14},   // yellow face
-         {'o', 35},   // amber shade
-         {'h', 15},   // shine on the forehead
-         {'w', 15},   // eye highlights
-         {'p', 12},   // pink cheeks
-         {'r', 4},    // mouth
-         {'a', 11}}); // lit feelers
+         {'y', 14},                     // yellow face
+         {'o', HueRampEntry(0, 0, 3)},  // amber shade
+         {'h', 15},                     // shine on the forehead
+         {'w', 15},                     // eye highlights
+         {'p', 12},                     // pink cheeks
+         {'r', 4},                      // mouth
+         {'a', 11}});                   // lit feelers
+    // clang-format on
 }
 
 Picture AssistantOffIcon() {
+    // One text row per picture row.
+    // clang-format off
     return RenderTextPicture(
         {
             "LLLLLLLLLLLLLLLLLLLD",
@@ -70,10 +77,11 @@ Picture AssistantOffIcon() {
             "LDDDDDDDDDDDDDDDDDDD",
         },
         {BevelLight, BevelFace, BevelDark, Black,
-         {'y', 155},  // dull khaki face
-         {'o', 179},  // dark brown shade
-         {'a', 21},   // dark feelers
-         {'z', 0}});  // asleep
+         {'y', HueRampEntry(1, 2, 3)},  // dull khaki face
+         {'o', HueRampEntry(2, 0, 3)},  // dark brown shade
+         {'a', 21},                     // dark feelers
+         {'z', 0}});                    // asleep
+    // clang-format on
 }
 
 }  // namespace tavrok::datagen

@@ -7,17 +7,17 @@ namespace tavrok::datagen {
 namespace {
 
 // The colours of the CGA/EGA text attributes, which DOS programs expect at 0..15.
+// clang-format off
 constexpr std::array<DacRgb, 16> StandardColours{{
     {0, 0, 0}, {0, 0, 42}, {0, 42, 0}, {0, 42, 42},
     {42, 0, 0}, {42, 0, 42}, {42, 21, 0}, {42, 42, 42},
     {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
     {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
 }};
+// clang-format on
 
 constexpr int GreyRampStart = 16;
 constexpr int GreyRampSteps = 16;
-constexpr int HueRampStart = 32;
-constexpr int HueCount = 24;
 
 uint8_t ToDac(double level) {
     return static_cast<uint8_t>(std::clamp(std::lround(level), 0L, 63L));
@@ -39,19 +39,22 @@ std::array<double, 3> HueChannels(double hue) {
 void FillHueRamps(DacPalette& palette) {
     constexpr std::array<double, 3> brightness{63.0, 36.0, 20.0};
     constexpr std::array<double, 3> saturation{1.0, 0.55, 0.3};
-    int index = HueRampStart;
-    for (double value : brightness) {
-        for (double sat : saturation) {
-            for (int h = 0; h < HueCount && index < 256; ++h) {
+    for (int b = 0; b < 3; ++b) {
+        for (int s = 0; s < 3; ++s) {
+            for (int h = 0; h < HueCount; ++h) {
                 auto channels = HueChannels(static_cast<double>(h) / HueCount);
-                auto level = [&](double ch) { return value * (1.0 - sat + sat * ch); };
-                palette[index++] = {ToDac(level(channels[0])), ToDac(level(channels[1])),
-                                    ToDac(level(channels[2]))};
+                auto level = [&](double ch) {
+                    return brightness[b] * (1.0 - saturation[s] + saturation[s] * ch);
+                };
+                palette[HueRampEntry(b, s, h)] = {ToDac(level(channels[0])),
+                                                  ToDac(level(channels[1])),
+                                                  ToDac(level(channels[2]))};
             }
         }
     }
-    for (; index < 256; ++index) {
-        uint8_t grey = ToDac((index - HueRampStart - 216) * 9.0);
+    // The last eight entries: a short grey ramp.
+    for (int index = HueRampEntry(2, 2, HueCount - 1) + 1; index < 256; ++index) {
+        uint8_t grey = ToDac((index - 248) * 9.0);
         palette[index] = {grey, grey, grey};
     }
 }
@@ -70,9 +73,7 @@ DacPalette BuildPalette() {
     return palette;
 }
 
-uint8_t FileByteOf(uint8_t dac) {
-    return static_cast<uint8_t>((dac << 2) | (dac >> 4));
-}
+uint8_t FileByteOf(uint8_t dac) { return static_cast<uint8_t>((dac << 2) | (dac >> 4)); }
 
 std::vector<uint8_t> EncodePaletteFile(const DacPalette& palette) {
     std::vector<uint8_t> bytes;

@@ -14,6 +14,14 @@ using DacPalette = std::array<DacRgb, 256>;
 // from 32 on, and the editor's roles on top.
 DacPalette BuildPalette();
 
+// The hue ramps: 24 hues around the wheel (0 red, 8 green, 16 blue), each at three
+// brightnesses (0 brightest) and three saturations (0 fullest).
+inline constexpr int HueRampStart = 32;
+inline constexpr int HueCount = 24;
+constexpr uint8_t HueRampEntry(int brightness, int saturation, int hue) {
+    return static_cast<uint8_t>(HueRampStart + (brightness * 3 + saturation) * HueCount + hue);
+}
+
 // The byte the file holds for a 6-bit value: the value in the top six bits, its own top two
 // bits repeated below, so that 63 becomes 255 and a right shift by two gives the value back.
 uint8_t FileByteOf(uint8_t dac);

@@ -11,6 +11,8 @@ constexpr Ink Crease{'x', PointerCrease};
 }  // namespace
 
 Picture ArrowPointer() {
+    // One text row per picture row.
+    // clang-format off
     return RenderTextPicture(
         {
             "#...................",
@@ -35,9 +37,12 @@ Picture ArrowPointer() {
             "........##..........",
         },
         {Clear, Outline, Fill});
+    // clang-format on
 }
 
 Picture HandPointer() {
+    // One text row per picture row.
+    // clang-format off
     return RenderTextPicture(
         {
             "##..................",
@@ -62,6 +67,7 @@ Picture HandPointer() {
             "....................",
         },
         {Clear, Outline, Fill, Crease});
+    // clang-format on
 }
 
 }  // namespace tavrok::datagen

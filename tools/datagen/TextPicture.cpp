@@ -10,8 +10,8 @@ uint8_t ColourOf(char symbol, std::initializer_list<Ink> inks, int row) {
     for (const Ink& ink : inks) {
         if (ink.Symbol == symbol) return ink.Colour;
     }
-    throw std::invalid_argument("picture row " + std::to_string(row + 1) +
-                                ": no ink for '" + std::string(1, symbol) + "'");
+    throw std::invalid_argument("picture row " + std::to_string(row + 1) + ": no ink for '" +
+                                std::string(1, symbol) + "'");
 }
 
 }  // namespace
@@ -19,8 +19,7 @@ uint8_t ColourOf(char symbol, std::initializer_list<Ink> inks, int row) {
 Picture RenderTextPicture(std::initializer_list<std::string_view> rows,
                           std::initializer_list<Ink> inks) {
     if (rows.size() != PictureSize) {
-        throw std::invalid_argument("picture has " + std::to_string(rows.size()) +
-                                    " rows, not 20");
+        throw std::invalid_argument("picture has " + std::to_string(rows.size()) + " rows, not 20");
     }
     Picture picture{};
     int row = 0;
