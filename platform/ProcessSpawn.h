@@ -1,0 +1,31 @@
+#pragma once
+// Starting other programs: an argument vector handed straight to the program (no shell, so a
+// name with spaces or shell characters stays one argument), waited for, with a distinct
+// result when the program could not be started at all.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace tavrok {
+
+// Runs argv[0] (looked up on PATH when it has no '/') with argv and waits for it. The exit
+// status of a program ended by a signal is 128 + the signal number, as shells report it.
+SpawnResult SpawnProgram(const std::vector<std::string>& argv);
+
+// The running executable (/proc/self/exe), or "" when it cannot be read.
+std::string RunningExecutablePath();
+
+// Where a program called name is: a name containing '/' is taken as it is; otherwise the
+// directory of exeDir first, then each directory of pathList (':'-separated, an empty entry
+// meaning the current directory). Only executable regular files count.
+std::optional<std::string> FindProgramIn(std::string_view name, const std::string& exeDir,
+                                         std::string_view pathList);
+
+// FindProgramIn with the running executable's directory and the PATH environment variable,
+// so that gridbake and setup next to tavrok win over others on PATH.
+std::optional<std::string> FindProgram(std::string_view name);
+
+}  // namespace tavrok

@@ -1,0 +1,289 @@
+#include "platform/SdlPlatform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <vector>
+
+#include "platform/MemoryQuery.h"
+#include "platform/PresentGeometry.h"
+#include "platform/ProcessSpawn.h"
+
+namespace tavrok {
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Framebuffer& framebuffer, std::string* error) {
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(framebuffer));
+    if (!platform->Open(error)) {
+        return nullptr;
+    }
+    platform->OpenAudio();
+    return platform;
+}
+
+SdlPlatform::SdlPlatform(const Framebuffer& framebuffer) : framebuffer_(framebuffer) {}
+
+SdlPlatform::~SdlPlatform() {
+    if (audio_ != 0) {
+        SDL_CloseAudioDevice(audio_);
+    }
+    if (audioStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Quit();
+}
+
+bool SdlPlatform::Open(std::string* error) {
+    auto fail = [error](const std::string& what) {
+        if (error != nullptr) {
+            *error = what + ": " + SDL_GetError();
+        }
+        return false;
+    };
+    // Ctrl-C in the terminal ends the program as usual instead of arriving as a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return fail("cannot open a display");
+    }
+    videoStarted_ = true;
+    SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = {0, 0, ScreenWidth, ScreenHeight};
+    }
+    const int scale = WindowScaleFor(usable.w, usable.h);
+    window_ = SDL_CreateWindow("Tavrok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
+                               ScreenHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) {
+        return fail("cannot open a window");
+    }
+    SDL_SetWindowMinimumSize(window_, ScreenWidth / 2, ScreenHeight / 2);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        return fail("cannot draw in the window");
+    }
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
+                                 ScreenHeight);
+    if (texture_ == nullptr) {
+        return fail("cannot make the screen texture");
+    }
+    SDL_StartTextInput();
+    return true;
+}
+
+void SdlPlatform::OpenAudio() {
+    // No audio device (or SDL_AUDIODRIVER=dummy in a test): the tone stays silent.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    audioStarted_ = true;
+    SDL_AudioSpec wanted{};
+    wanted.freq = 22050;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 512;
+    SDL_AudioSpec got{};
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (audio_ != 0) {
+        audioRate_ = got.freq;
+        SDL_PauseAudioDevice(audio_, 0);
+    }
+}
+
+void SdlPlatform::EnterGraphicsMode() {
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    shown_ = true;
+    needPresent_ = true;
+    Present();
+}
+
+void SdlPlatform::LeaveGraphicsMode() {
+    SDL_HideWindow(window_);
+    shown_ = false;
+    Pump(0);
+}
+
+KeyCode SdlPlatform::PollKey() {
+    Pump(IdleWait_ms);
+    if (keys_.empty()) {
+        return keys::None;
+    }
+    const KeyCode key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+KeyCode SdlPlatform::ReadKey() {
+    while (keys_.empty()) {
+        Pump(10);
+    }
+    const KeyCode key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+MouseState SdlPlatform::Mouse() {
+    Pump(0);
+    return mouse_;
+}
+
+uint64_t SdlPlatform::TicksMs() { return SDL_GetTicks64(); }
+
+void SdlPlatform::DelayMs(uint32_t delay_ms) {
+    // Keep the window alive: events are handled (keys stay queued) and changes are shown.
+    const uint64_t end = SDL_GetTicks64() + delay_ms;
+    for (uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+        const auto left = static_cast<uint32_t>(std::min<uint64_t>(end - now, 10));
+        Pump(0);
+        SDL_Delay(left);
+    }
+    Pump(0);
+}
+
+TimeOfDay SdlPlatform::Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+void SdlPlatform::Tone(int frequency_hz, uint32_t duration_ms) {
+    if (audio_ != 0 && frequency_hz > 0 && audioRate_ > 0) {
+        // A square wave at a modest volume, queued whole; what is left when the time is up
+        // is dropped, so the tone ends on time.
+        const std::size_t samples = static_cast<std::size_t>(audioRate_) * duration_ms / 1000u;
+        std::vector<int16_t> wave(samples);
+        const double half = static_cast<double>(audioRate_) / (2.0 * frequency_hz);
+        for (std::size_t i = 0; i < samples; ++i) {
+            wave[i] = static_cast<int16_t>((static_cast<long long>(static_cast<double>(i) / half) % 2) == 0 ? 3000 : -3000);
+        }
+        SDL_ClearQueuedAudio(audio_);
+        SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+    }
+    DelayMs(duration_ms);
+    if (audio_ != 0) {
+        SDL_ClearQueuedAudio(audio_);
+    }
+}
+
+std::size_t SdlPlatform::AvailableMemory() { return QueryAvailableMemory(); }
+
+SpawnResult SdlPlatform::Spawn(const std::vector<std::string>& argv) { return SpawnProgram(argv); }
+
+void SdlPlatform::Pump(uint32_t wait_ms) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(event);
+    }
+    PresentIfChanged();
+    if (wait_ms > 0 && keys_.empty() && SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
+        HandleEvent(event);
+        while (SDL_PollEvent(&event) != 0) {
+            HandleEvent(event);
+        }
+        PresentIfChanged();
+    }
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        // Closing the window asks the question ESC asks.
+        QueueKey(keys::Esc);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+        for (KeyCode key : translator_.Translate(event)) {
+            QueueKey(key);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        UpdateMouse(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            mouse_.Left = down;
+        } else if (event.button.button == SDL_BUTTON_RIGHT) {
+            mouse_.Right = down;
+        }
+        UpdateMouse(event.button.x, event.button.y);
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            needPresent_ = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlPlatform::QueueKey(KeyCode key) {
+    if (keys_.size() < KeyBufferSize) {
+        keys_.push_back(key);
+    }
+}
+
+void SdlPlatform::UpdateMouse(int windowX, int windowY) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const PixelPosition pixel = WindowToFramebuffer(windowX, windowY, width, height);
+    mouse_.X = pixel.X;
+    mouse_.Y = pixel.Y;
+}
+
+void SdlPlatform::PresentIfChanged() {
+    if (shown_ && (needPresent_ || framebuffer_.Generation != presentedGeneration_)) {
+        Present();
+    }
+}
+
+void SdlPlatform::Present() {
+    presentedGeneration_ = framebuffer_.Generation;
+    needPresent_ = false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
+        return;
+    }
+    // The palette is applied here, at present time, as the VGA DAC did while scanning out.
+    const std::array<uint32_t, 256> colours = PresentColours(framebuffer_.Colours);
+    for (int y = 0; y < ScreenHeight; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+        const uint8_t* source = framebuffer_.Pixels.data() + static_cast<std::ptrdiff_t>(y) * ScreenWidth;
+        for (int x = 0; x < ScreenWidth; ++x) {
+            row[x] = colours[source[x]];
+        }
+    }
+    SDL_UnlockTexture(texture_);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const ViewRect view = LetterboxRect(outputWidth, outputHeight);
+    const SDL_Rect target{view.X, view.Y, view.Width, view.Height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace tavrok
