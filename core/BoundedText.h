@@ -10,7 +10,7 @@ namespace tavrok {
 
 template <std::size_t MaxLength>
 class BoundedText {
-public:
+  public:
     static constexpr std::size_t Capacity = MaxLength;
 
     BoundedText() = default;
@@ -43,7 +43,7 @@ public:
         return os << '"' << t.text_ << '"';
     }
 
-private:
+  private:
     void Assign(std::string_view text) { text_.assign(text.substr(0, MaxLength)); }
     std::string text_;
 };

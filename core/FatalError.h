@@ -8,12 +8,12 @@
 namespace tavrok {
 
 class FatalErrorSignal : public std::exception {
-public:
+  public:
     explicit FatalErrorSignal(std::string message) : message_(std::move(message)) {}
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& Message() const { return message_; }
 
-private:
+  private:
     std::string message_;
 };
 

@@ -26,14 +26,14 @@ extern const std::array<std::string_view, 3> BaddieLabels;
 // Architecture labels: entry 3 ("Style Extra") is renamed by the editor whenever the style
 // changes, so the table is a value each program holds.
 class ArchitectureLabels {
-public:
+  public:
     static constexpr int StyleExtraEntry = 3;
     static constexpr int Count = 11;
     ArchitectureLabels();
     std::string_view operator[](int code) const;
     void RenameStyleExtra(std::string_view label);
 
-private:
+  private:
     std::array<BoundedText<ArchitectureLabelLength>, Count> labels_;
 };
 

@@ -8,11 +8,10 @@ std::ostream& operator<<(std::ostream& os, const Block& b) {
     const auto n = [](uint8_t v) { return static_cast<int>(v); };
     return os << "Block{Shape " << n(b.Shape) << ", Light " << n(b.Light) << ", Sound "
               << n(b.Sound) << ", Object " << n(b.Object) << ", Entity " << n(b.Entity)
-              << ", Architecture " << n(b.Architecture) << ", Baddie " << n(b.Baddie)
-              << ", Angle " << n(b.Angle) << ", Target " << n(b.TargetX) << "," << n(b.TargetY)
-              << ", Plugin " << n(b.Plugin) << ", Reserved " << n(b.Reserved11) << ","
-              << n(b.Reserved12) << ", Variant " << n(b.Variant) << ", IsTarget "
-              << n(b.IsTarget) << "}";
+              << ", Architecture " << n(b.Architecture) << ", Baddie " << n(b.Baddie) << ", Angle "
+              << n(b.Angle) << ", Target " << n(b.TargetX) << "," << n(b.TargetY) << ", Plugin "
+              << n(b.Plugin) << ", Reserved " << n(b.Reserved11) << "," << n(b.Reserved12)
+              << ", Variant " << n(b.Variant) << ", IsTarget " << n(b.IsTarget) << "}";
 }
 
 std::ostream& operator<<(std::ostream& os, const MessageEntry& e) {
@@ -44,27 +43,38 @@ const Block EmptyBlock{.Shape = 0,
                        .Variant = 0,
                        .IsTarget = 0};
 
-std::size_t IndexOf(int x, int y) {
-    return static_cast<std::size_t>((y - 1) * GridSize + (x - 1));
-}
+std::size_t IndexOf(int x, int y) { return static_cast<std::size_t>((y - 1) * GridSize + (x - 1)); }
 
 // The byte of the block that a field code names; nullptr for the unassigned codes.
 template <typename B>
 auto FieldOf(B& block, BlockField field) -> decltype(&block.Shape) {
     switch (field) {
-        case BlockField::Shape: return &block.Shape;
-        case BlockField::Light: return &block.Light;
-        case BlockField::Sound: return &block.Sound;
-        case BlockField::Object: return &block.Object;
-        case BlockField::Entity: return &block.Entity;
-        case BlockField::Architecture: return &block.Architecture;
-        case BlockField::Baddie: return &block.Baddie;
-        case BlockField::Angle: return &block.Angle;
-        case BlockField::TargetX: return &block.TargetX;
-        case BlockField::TargetY: return &block.TargetY;
-        case BlockField::Variant: return &block.Variant;
-        case BlockField::Plugin: return &block.Plugin;
-        case BlockField::IsTarget: return &block.IsTarget;
+        case BlockField::Shape:
+            return &block.Shape;
+        case BlockField::Light:
+            return &block.Light;
+        case BlockField::Sound:
+            return &block.Sound;
+        case BlockField::Object:
+            return &block.Object;
+        case BlockField::Entity:
+            return &block.Entity;
+        case BlockField::Architecture:
+            return &block.Architecture;
+        case BlockField::Baddie:
+            return &block.Baddie;
+        case BlockField::Angle:
+            return &block.Angle;
+        case BlockField::TargetX:
+            return &block.TargetX;
+        case BlockField::TargetY:
+            return &block.TargetY;
+        case BlockField::Variant:
+            return &block.Variant;
+        case BlockField::Plugin:
+            return &block.Plugin;
+        case BlockField::IsTarget:
+            return &block.IsTarget;
     }
     return nullptr;
 }

@@ -71,7 +71,7 @@ std::ostream& operator<<(std::ostream& os, const MessageEntry& entry);
 // one (1 = empty), exactly as the .lev file stores it. The editor's table has 70 slots, the
 // converter's 100.
 class MessageList {
-public:
+  public:
     explicit MessageList(int capacity);
 
     int Capacity() const { return static_cast<int>(slots_.size()) - 1; }
@@ -82,7 +82,7 @@ public:
 
     friend bool operator==(const MessageList&, const MessageList&) = default;
 
-private:
+  private:
     std::vector<MessageEntry> slots_;  // slot 0 unused
 };
 

@@ -14,7 +14,7 @@ namespace {
 // The bytes of a file, read front to back; every read after the end fails, so a damaged file
 // can neither loop the loader nor move it outside the bytes.
 class ByteSource {
-public:
+  public:
     explicit ByteSource(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     std::optional<uint8_t> Byte() {
@@ -37,7 +37,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::span<const uint8_t> bytes_;
     std::size_t at_ = 0;
 };
@@ -150,8 +150,7 @@ LoadResult LoadLevel(Level& level, const PluginList& plugins, const std::string&
         return static_cast<LoadResult>(std::clamp(code + 1, 2, 253));
     }
     return LoadLevelFromBytes(
-        level, plugins,
-        std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+        level, plugins, std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
 }
 
 std::string LevelToBytes(const Level& level, const PluginList& plugins) {
@@ -164,7 +163,8 @@ std::string LevelToBytes(const Level& level, const PluginList& plugins) {
     out.push_back(static_cast<char>(GridSize));
     for (const Block& block : level.Grid) PutBlock(out, block, plugins);
     const MessageList& messages = level.Messages;
-    const int count = std::clamp(static_cast<int>(messages.MessageCount), 1, messages.Capacity() + 1);
+    const int count =
+        std::clamp(static_cast<int>(messages.MessageCount), 1, messages.Capacity() + 1);
     out.push_back(static_cast<char>(count));
     for (int i = 1; i < count; ++i) {
         const MessageEntry& entry = messages.Slot(i);

@@ -15,8 +15,7 @@ namespace tavrok {
 
 std::ostream& operator<<(std::ostream& os, const Settings& s) {
     return os << "Settings{WadFile " << s.WadFile << ", BspDir " << s.BspDir << ", QuakeDir "
-              << s.QuakeDir << ", PluginDir " << s.PluginDir << ", LastFile " << s.LastFile
-              << "}";
+              << s.QuakeDir << ", PluginDir " << s.PluginDir << ", LastFile " << s.LastFile << "}";
 }
 
 void SetSettingsDefaults(Settings& settings) {
@@ -67,19 +66,25 @@ std::string SettingsToText(const Settings& settings) {
 
 SaveSettingsResult SaveSettings(const Settings& settings, const std::string& path) {
     switch (ReplaceFileContents(path, SettingsToText(settings)).Stage) {
-        case ReplaceStage::Done: return SaveSettingsResult::Saved;
-        case ReplaceStage::Write: return SaveSettingsResult::WriteFailed;
+        case ReplaceStage::Done:
+            return SaveSettingsResult::Saved;
+        case ReplaceStage::Write:
+            return SaveSettingsResult::WriteFailed;
         case ReplaceStage::Create:
-        case ReplaceStage::Rename: break;
+        case ReplaceStage::Rename:
+            break;
     }
     return SaveSettingsResult::CannotCreate;
 }
 
 std::string_view SaveSettingsMessage(SaveSettingsResult result) {
     switch (result) {
-        case SaveSettingsResult::Saved: break;
-        case SaveSettingsResult::CannotCreate: return SettingsCreateErrorMessage;
-        case SaveSettingsResult::WriteFailed: return SettingsWriteErrorMessage;
+        case SaveSettingsResult::Saved:
+            break;
+        case SaveSettingsResult::CannotCreate:
+            return SettingsCreateErrorMessage;
+        case SaveSettingsResult::WriteFailed:
+            return SettingsWriteErrorMessage;
     }
     return {};
 }

@@ -25,7 +25,8 @@ Style::Style() {
 const TextureName& Style::Texture(int group, int variant) const {
     if (group < 1 || group > TextureGroups) group = 1;
     if (variant < 1 || variant > TextureVariants) variant = 1;
-    return StyleTextures[static_cast<std::size_t>(group - 1)][static_cast<std::size_t>(variant - 1)];
+    return StyleTextures[static_cast<std::size_t>(group - 1)]
+                        [static_cast<std::size_t>(variant - 1)];
 }
 
 bool Style::HasPlugin() const { return UpperCase(StylePlugin.view()) != "*NOPLUG"; }

@@ -46,8 +46,8 @@ void TextReader::SkipLine() {
 }
 
 std::optional<long> TextReader::ReadNumber() {
-    while (!AtEnd() && (IsBlank(text_[position_]) || text_[position_] == '\r' ||
-                        text_[position_] == '\n'))
+    while (!AtEnd() &&
+           (IsBlank(text_[position_]) || text_[position_] == '\r' || text_[position_] == '\n'))
         ++position_;
     if (AtEnd()) return std::nullopt;
     std::size_t end = position_;

@@ -11,7 +11,7 @@ namespace tavrok {
 constexpr std::size_t TextLineLength = 255;
 
 class TextReader {
-public:
+  public:
     // A Ctrl-Z ends a DOS text file, as it did for DOS's text-file reads: what follows it is
     // not read.
     explicit TextReader(std::string_view text) : text_(text.substr(0, text.find('\x1a'))) {}
@@ -35,7 +35,7 @@ public:
     // 1-based number of the line the reader stands on.
     int LineNumber() const;
 
-private:
+  private:
     void SkipLine();
     std::string_view text_;
     std::size_t position_ = 0;
@@ -51,7 +51,6 @@ constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
 
 // Reads a whole file into memory; nullopt with errno set when it cannot be opened or read (and
 // *error, when given, telling which).
-std::optional<std::string> ReadWholeFile(const std::string& path,
-                                         FileReadError* error = nullptr);
+std::optional<std::string> ReadWholeFile(const std::string& path, FileReadError* error = nullptr);
 
 }  // namespace tavrok

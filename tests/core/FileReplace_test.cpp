@@ -1,0 +1,105 @@
+#include "core/FileReplace.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "SmallDisk.h"
+#include "TempDir.h"
+#include "core/Level.h"
+#include "core/LevelFile.h"
+#include "core/Settings.h"
+
+namespace tavrok {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::TempDir;
+
+std::size_t FilesIn(const fs::path& dir) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
+}
+
+TEST(ReplaceFileContents, CreatesOrReplacesAndLeavesNoOtherFile) {
+    TempDir dir;
+    const std::string path = dir.File("file.txt");
+    EXPECT_TRUE(ReplaceFileContents(path, "first").Ok());
+    EXPECT_EQ(ReadFile(path), "first");
+    EXPECT_TRUE(ReplaceFileContents(path, "second, longer").Ok());
+    EXPECT_EQ(ReadFile(path), "second, longer");
+    EXPECT_TRUE(ReplaceFileContents(path, "").Ok());
+    EXPECT_EQ(ReadFile(path), "");
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+}
+
+TEST(ReplaceFileContents, KeepsThePermissionsOfTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.Write("script", "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec);
+    ASSERT_TRUE(ReplaceFileContents(path, "new").Ok());
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec);
+}
+
+TEST(ReplaceFileContents, ReplacesTheFileBehindASymbolicLink) {
+    TempDir dir;
+    const std::string target = dir.Write("real.inf", "old");
+    fs::create_symlink(target, dir.File("link.inf"));
+    ASSERT_TRUE(ReplaceFileContents(dir.File("link.inf"), "new").Ok());
+    EXPECT_TRUE(fs::is_symlink(dir.File("link.inf")));
+    EXPECT_EQ(ReadFile(target), "new");
+}
+
+TEST(ReplaceFileContents, MissingDirectoryFailsToCreate) {
+    TempDir dir;
+    const ReplaceResult result = ReplaceFileContents(dir.File("none/file.txt"), "x");
+    EXPECT_EQ(result, (ReplaceResult{ReplaceStage::Create, ENOENT}));
+    EXPECT_EQ(FilesIn(dir.Path()), 0u);
+}
+
+TEST(ReplaceFileContents, DirectoryInTheWayFailsToRenameAndCleansUp) {
+    TempDir dir;
+    fs::create_directory(dir.Path() / "taken");
+    fs::create_directory(dir.Path() / "taken" / "inside");
+    const ReplaceResult result = ReplaceFileContents(dir.File("taken"), "x");
+    EXPECT_EQ(result.Stage, ReplaceStage::Rename);
+    EXPECT_NE(result.Error, 0);
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "taken" / "inside"));
+}
+
+TEST(FullDisk, SaveLevelReportsTheErrorAndKeepsTheOldFile) {
+    test::SmallDisk disk;
+    TAVROK_NEED_SMALL_DISK(disk);
+    Level level(EditorMessageSlots);
+    ClearGrid(level);
+    ResetMessages(level);
+    const std::string path = disk.Dir().File("map.lev");
+    ASSERT_EQ(SaveLevel(level, {}, path), 0);  // 35,024 bytes fit once, but not twice
+    const std::string before = ReadFile(path);
+    level.LevelName = "Changed";
+    EXPECT_EQ(SaveLevel(level, {}, path), ENOSPC);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(FilesIn(disk.Dir().Path()), 1u);
+    EXPECT_EQ(level.LevelName, "Changed");
+}
+
+TEST(FullDisk, SaveSettingsReportsAWriteFailure) {
+    test::SmallDisk disk;
+    TAVROK_NEED_SMALL_DISK(disk);
+    const std::string path = disk.Dir().File("SETTINGS.INF");
+    Settings settings;
+    settings.WadFile = "old.wad";
+    ASSERT_EQ(SaveSettings(settings, path), SaveSettingsResult::Saved);
+    const std::string before = ReadFile(path);
+    disk.Fill();
+    settings.WadFile = "new.wad";
+    EXPECT_EQ(SaveSettings(settings, path), SaveSettingsResult::WriteFailed);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(FilesIn(disk.Dir().Path()), 2u);  // the settings and the filler
+}
+
+}  // namespace
+}  // namespace tavrok

@@ -1,0 +1,88 @@
+#include "core/LevelCore.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TempDir.h"
+#include "core/FatalError.h"
+
+namespace tavrok {
+namespace {
+
+using test::InDirectory;
+using test::TempDir;
+
+constexpr const char* StylesText =
+    "3\r\nBase\r\nfloor_1\r\nceil_1\r\nwall_1\r\nwall_2\r\ndoor_1\r\n200\r\n2\r\nA style\r\n"
+    "button_1\r\n*noplug\r\n*noxtra\r\n-\r\n";
+
+void WriteWorkingDirectory(const TempDir& dir) {
+    dir.Write("styles.inf", StylesText);
+    dir.Write("SETTINGS.INF",
+              "[Directories]\r\n/w.wad\r\n/bsp/\r\n/quake/\r\nplug-ins/\r\nmy.lev\r\n");
+    std::filesystem::create_directory(dir.Path() / "plug-ins");
+    dir.Write("plug-ins/TORCH.PLG", "2\r\nTorches\r\n");
+}
+
+std::string FatalMessageOf(LevelCore& core) {
+    try {
+        StartLevelCore(core);
+    } catch (const FatalErrorSignal& fatal) {
+        return fatal.Message();
+    }
+    return "(no fatal error)";
+}
+
+TEST(StartLevelCore, FillsTheStructuresFromTheCurrentDirectory) {
+    TempDir dir;
+    WriteWorkingDirectory(dir);
+    InDirectory inside(dir.Path());
+    LevelCore core(EditorMessageSlots);
+    core.level.LevelName = "old";
+    core.level.Style = 3;
+    core.level.Grid[10].Shape = 5;
+    AddMessage(core.level, 1, 1, 1, "old");
+    StartLevelCore(core);
+    EXPECT_EQ(core.level.LevelName, "No Name Level");
+    EXPECT_EQ(core.level.Style, 1);
+    EXPECT_EQ(core.level.Grid[10], Block{});
+    EXPECT_EQ(core.level.Messages.MessageCount, 1);
+    EXPECT_EQ(core.styles.StyleCount, 1);
+    EXPECT_EQ(core.styles.Slot(1).StyleName, "Base");
+    EXPECT_EQ(core.settings.PluginDir, "plug-ins/");
+    EXPECT_EQ(core.plugins.PluginCount, 1);
+    EXPECT_EQ(core.plugins.Name(1), "TORCH.PLG");
+}
+
+TEST(StartLevelCore, MissingStylesKeepTheDefaults) {
+    TempDir dir;
+    WriteWorkingDirectory(dir);
+    std::filesystem::remove(dir.Path() / "styles.inf");
+    InDirectory inside(dir.Path());
+    LevelCore core(ConverterMessageSlots);
+    StartLevelCore(core);
+    EXPECT_EQ(core.styles.StyleCount, 1);
+    EXPECT_EQ(core.styles.Slot(1), Style{});
+}
+
+TEST(StartLevelCore, MissingSettingsOrWrongStylesAreFatal) {
+    TempDir dir;
+    WriteWorkingDirectory(dir);
+    InDirectory inside(dir.Path());
+    std::filesystem::remove(dir.Path() / "SETTINGS.INF");
+    LevelCore core(EditorMessageSlots);
+    EXPECT_EQ(FatalMessageOf(core), "Error Openin SETTINGS.INF !");
+    dir.Write("styles.inf", "2\r\n");
+    EXPECT_EQ(FatalMessageOf(core), "Fatal Error: Styles Version Error, was 2 should be 3");
+}
+
+TEST(ReportFatalError, WritesTheMessageAndAnEmptyLine) {
+    std::ostringstream out;
+    EXPECT_EQ(ReportFatalError(FatalErrorSignal("Error Openin SETTINGS.INF !"), out), 1);
+    EXPECT_EQ(out.str(), "Error Openin SETTINGS.INF !\n\n");
+    EXPECT_THROW(FatalError("x"), FatalErrorSignal);
+}
+
+}  // namespace
+}  // namespace tavrok

@@ -1,0 +1,127 @@
+#include "core/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TempDir.h"
+#include "core/FatalError.h"
+
+namespace tavrok {
+namespace {
+
+using test::ReadFile;
+using test::TempDir;
+
+Settings Sample() {
+    Settings settings;
+    settings.WadFile = "/home/q/qbsp/quake101.wad";
+    settings.BspDir = "/home/q/qbsp/";
+    settings.QuakeDir = "/home/q/quake/";
+    settings.PluginDir = "plug-ins/";
+    settings.LastFile = "levels/castle.lev";
+    return settings;
+}
+
+std::string FatalMessageOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const FatalErrorSignal& fatal) {
+        return fatal.Message();
+    }
+    return "(no fatal error)";
+}
+
+TEST(LoadSettings, ReadsTheFiveLinesAfterTheHeader) {
+    for (const char* eol : {"\r\n", "\n"}) {
+        const std::string text = std::string("anything") + eol + "/w.wad" + eol + "/bsp/" + eol +
+                                 "/quake/" + eol + "plug-ins/" + eol + "my.lev" + eol;
+        Settings settings = Sample();
+        LoadSettingsFromText(settings, text);
+        EXPECT_EQ(settings.WadFile, "/w.wad");
+        EXPECT_EQ(settings.BspDir, "/bsp/");
+        EXPECT_EQ(settings.QuakeDir, "/quake/");
+        EXPECT_EQ(settings.PluginDir, "plug-ins/");
+        EXPECT_EQ(settings.LastFile, "my.lev");
+    }
+}
+
+TEST(LoadSettings, MissingLinesReadEmpty) {
+    Settings settings = Sample();
+    LoadSettingsFromText(settings, "[Directories]\r\n/w.wad\r\n/bsp/");
+    EXPECT_EQ(settings.WadFile, "/w.wad");
+    EXPECT_EQ(settings.BspDir, "/bsp/");
+    EXPECT_EQ(settings.QuakeDir, "");
+    EXPECT_EQ(settings.PluginDir, "");
+    EXPECT_EQ(settings.LastFile, "");
+}
+
+TEST(LoadSettings, LinesAreCutTo255Characters) {
+    Settings settings;
+    LoadSettingsFromText(settings, "[Directories]\r\n" + std::string(300, 'w') + "\r\nnext\r\n");
+    EXPECT_EQ(settings.WadFile, std::string(255, 'w'));
+    EXPECT_EQ(settings.BspDir, "next");
+}
+
+TEST(LoadSettings, MissingFileIsFatal) {
+    TempDir dir;
+    test::InDirectory inside(dir.Path());
+    Settings settings;
+    EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
+              "Error Openin SETTINGS.INF !");
+}
+
+TEST(LoadSettings, ReadErrorIsFatal) {
+    TempDir dir;  // a directory opens for reading, but cannot be read
+    Settings settings;
+    EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, dir.Dir()); }),
+              "Error in loading Settings from File !");
+}
+
+TEST(SaveSettings, WritesExactlySixCrLfLines) {
+    TempDir dir;
+    const std::string path = dir.File("SETTINGS.INF");
+    ASSERT_EQ(SaveSettings(Sample(), path), SaveSettingsResult::Saved);
+    EXPECT_EQ(ReadFile(path),
+              "[Directories]\r\n/home/q/qbsp/quake101.wad\r\n/home/q/qbsp/\r\n/home/q/quake/\r\n"
+              "plug-ins/\r\nlevels/castle.lev\r\n");
+    Settings loaded;
+    LoadSettings(loaded, path);
+    EXPECT_EQ(loaded, Sample());
+}
+
+TEST(SaveSettings, ReplacesTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.Write("SETTINGS.INF", "[Directories]\r\nold\r\n");
+    ASSERT_EQ(SaveSettings(Sample(), path), SaveSettingsResult::Saved);
+    Settings loaded;
+    LoadSettings(loaded, path);
+    EXPECT_EQ(loaded, Sample());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(SaveSettings, FileThatCannotBeCreatedIsReported) {
+    TempDir dir;
+    EXPECT_EQ(SaveSettings(Sample(), dir.File("gone/SETTINGS.INF")),
+              SaveSettingsResult::CannotCreate);
+    EXPECT_EQ(SaveSettingsMessage(SaveSettingsResult::CannotCreate),
+              "Error Saving Settings while Quiting.");
+    EXPECT_EQ(SaveSettingsMessage(SaveSettingsResult::WriteFailed),
+              "Error in save Settings to File !");
+    EXPECT_EQ(SaveSettingsMessage(SaveSettingsResult::Saved), "");
+}
+
+TEST(SetSettingsDefaults, LinuxEquivalentsOfTheDosDefaults) {
+    Settings settings;
+    SetSettingsDefaults(settings, "/home/player/");
+    EXPECT_EQ(settings.WadFile, "/home/player/qbsp/quake101.wad");
+    EXPECT_EQ(settings.BspDir, "/home/player/qbsp/");
+    EXPECT_EQ(settings.QuakeDir, "/home/player/quake/");
+    EXPECT_TRUE(settings.PluginDir.str().ends_with("/tavrok/plug-ins/")) << settings.PluginDir;
+    EXPECT_EQ(settings.LastFile, "mymap.lev");
+    SetSettingsDefaults(settings, "");
+    EXPECT_EQ(settings.QuakeDir, "./quake/");
+}
+
+}  // namespace
+}  // namespace tavrok
