@@ -28,7 +28,9 @@ struct PaletteRole {
 // Every role the map view, the panels and the widgets draw with. Each role has a colour of its
 // own, so that no two cases look alike on the screen. 0, 245, 246, 247, 252 and 253 are set by
 // the editor itself after loading the file; the file holds the same values so that it agrees.
-// A disc of colour k is outlined in k - 1, hence 216, 219, 224 and 250.
+// A disc of colour k is outlined in k - 1, hence 216, 219, 224 and 250. At the two small zoom
+// levels a disc is little more than its outline, so each outline keeps the hue family of its
+// disc (blue in cyan, green in dark green, red in rose, orchid in plum).
 inline constexpr auto PaletteRoles = std::to_array<PaletteRole>({
     {0, {0, 0, 0}, "view background (editor sets it)"},
     {199, {4, 6, 22}, "cell holding nothing at all"},
@@ -42,8 +44,8 @@ inline constexpr auto PaletteRoles = std::to_array<PaletteRole>({
     {216, {0, 24, 30}, "outline of a DM start disc"},
     {217, {16, 54, 63}, "disc: DM start; outline of a player start disc"},
     {218, {4, 12, 63}, "disc: player start; variation 2 (blue)"},
-    {219, {32, 14, 0}, "outline of an end-of-line disc"},
-    {220, {63, 36, 0}, "end of level, unlit; target end disc; notice flash"},
+    {219, {6, 20, 0}, "outline of a target end disc"},
+    {220, {0, 32, 8}, "end of level, unlit; target end disc; item outline; notice flash"},
     {221, {6, 50, 6}, "end of level, lit; item disc; variation 3 (green); notice flash"},
     {222, {63, 63, 20}, "notice flash (solid)"},
     {224, {34, 0, 22}, "outline of a target start disc"},
