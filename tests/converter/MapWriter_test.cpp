@@ -1,0 +1,118 @@
+#include "MapWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ConverterTestSupport.h"
+#include "MapReader.h"
+
+namespace tavrok {
+namespace {
+
+TEST(MapWriter, FloorSlabOfFirstBlockInFaceOrder) {
+    std::ostringstream out;
+    MapWriter writer(out);
+    writer.WriteBoxBrush(150, 150, 0, 300, 300, 15, "cop1_1");
+    EXPECT_EQ(out.str(),
+              "{\r\n"
+              "( -3650 -3500 15 ) ( -3500 -3500 15 ) ( -3500 -3650 15 ) cop1_1 0 0 0 1.0 1.0\r\n"
+              "( -3500 -3500 15 ) ( -3500 -3500 0 ) ( -3500 -3650 0 ) cop1_1 0 0 0 1.0 1.0\r\n"
+              "( -3500 -3500 0 ) ( -3650 -3500 0 ) ( -3650 -3650 0 ) cop1_1 0 0 0 1.0 1.0\r\n"
+              "( -3650 -3500 0 ) ( -3650 -3500 15 ) ( -3650 -3650 15 ) cop1_1 0 0 0 1.0 1.0\r\n"
+              "( -3650 -3650 15 ) ( -3500 -3650 15 ) ( -3500 -3650 0 ) cop1_1 0 0 0 1.0 1.0\r\n"
+              "( -3650 -3500 15 ) ( -3650 -3500 0 ) ( -3500 -3500 0 ) cop1_1 0 0 0 1.0 1.0\r\n"
+              "}\r\n");
+}
+
+TEST(MapWriter, AlignedBoxEndsEveryFaceWithBlankAndAlignment) {
+    std::ostringstream out;
+    MapWriter writer(out);
+    writer.WriteAlignedBoxBrush(1560, 3120, 60, 1590, 3150, 90, "key02_1", "22 0 0 0.9375 0.9375");
+    const auto lines = test::SplitLines(out.str());
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[1],
+              "( -2240 -650 90 ) ( -2210 -650 90 ) ( -2210 -680 90 ) key02_1 22 0 0 0.9375 0.9375");
+    for (std::size_t i = 1; i <= 6; ++i) {
+        EXPECT_TRUE(lines[i].ends_with(" key02_1 22 0 0 0.9375 0.9375")) << lines[i];
+    }
+}
+
+TEST(MapWriter, EveryFaceNormalPointsOutOfTheBox) {
+    // Boxes across the sign changes of the shifted coordinates.
+    const test::Box boxes[] = {{0, 0, -50, 15, 150, 0}, {3790, 3795, 10, 3810, 3805, 20},
+                               {7000, 7600, 0, 7650, 7665, 65535}};
+    for (const auto& b : boxes) {
+        std::ostringstream out;
+        MapWriter writer(out);
+        writer.WriteLine("{");
+        writer.WriteKeyValue("classname", "worldspawn");
+        writer.WriteBoxBrush(b.x1, b.y1, b.z1, b.x2, b.y2, b.z2, "t");
+        writer.WriteLine("}");
+        const auto map = test::ReadMap(out.str());
+        const test::Box shifted{b.x1 - 3800, b.y1 - 3800, b.z1, b.x2 - 3800, b.y2 - 3800, b.z2};
+        EXPECT_EQ(map.entities.at(0).brushes.at(0).ToBox(), shifted);
+    }
+}
+
+TEST(MapWriter, KeyValuesAndOriginLines) {
+    std::ostringstream out;
+    MapWriter writer(out);
+    writer.WriteKeyValue("light", 150L);
+    writer.WriteKeyValue("angle", -2L);
+    writer.WriteOrigin(-3275, -3125, 90, OriginEnd::TrailingBlank);
+    writer.WriteOrigin(0, -1, 50, OriginEnd::AtQuote);
+    writer.WriteKeyValues("trigger_changelevel", {{"map", "e1m2"}, {"", "skipped"}, {"k", ""}});
+    EXPECT_EQ(out.str(),
+              "\"light\" \"150\"\r\n"
+              "\"angle\" \"-2\"\r\n"
+              "\"origin\" \"-3275 -3125 90\" \r\n"
+              "\"origin\" \"0 -1 50\"\r\n"
+              "\"classname\" \"trigger_changelevel\"\r\n"
+              "\"map\" \"e1m2\"\r\n"
+              "\"k\" \"\"\r\n");
+}
+
+TEST(MapWriter, QuotesAndLineEndsInsideValuesCannotBreakTheFile) {
+    std::ostringstream out;
+    MapWriter writer(out);
+    writer.WriteKeyValue("mess\"age", "Say \"hello\"\r\nthen go");
+    EXPECT_EQ(out.str(), "\"mess'age\" \"Say 'hello'  then go\"\r\n");
+    EXPECT_NO_THROW(test::ReadMap("{\r\n" + out.str() + "}\r\n"));
+}
+
+TEST(MapWriter, CentresAndTargetNames) {
+    EXPECT_EQ(BlockCentre(1), -3575);
+    EXPECT_EQ(BlockCentre(50), 3775);
+    EXPECT_EQ(BlockCentre(0), -3725);
+    EXPECT_EQ(TargetName(12, 7), "TRG12-7");
+    EXPECT_EQ(TargetName(0, 0), "TRG0-0");
+}
+
+// A stream buffer that takes a given number of bytes and then refuses, as a full disk does.
+class FullDiskBuffer : public std::streambuf {
+public:
+    explicit FullDiskBuffer(std::size_t room) : room_(room) {}
+    std::string taken;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (taken.size() >= room_) return traits_type::eof();
+        taken += traits_type::to_char_type(c);
+        return c;
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST(MapWriter, RefusedWriteStopsAtOnce) {
+    FullDiskBuffer buffer(100);
+    std::ostream out(&buffer);
+    MapWriter writer(out);
+    EXPECT_THROW(writer.WriteBoxBrush(0, 0, 0, 150, 150, 15, "cop1_1"), MapWriteError);
+    EXPECT_EQ(buffer.taken.size(), 100u);
+}
+
+}  // namespace
+}  // namespace tavrok
