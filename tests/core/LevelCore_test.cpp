@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "TempDir.h"
@@ -75,6 +76,29 @@ TEST(StartLevelCore, MissingSettingsOrWrongStylesAreFatal) {
     EXPECT_EQ(FatalMessageOf(core), "Error Openin SETTINGS.INF !");
     dir.Write("styles.inf", "2\r\n");
     EXPECT_EQ(FatalMessageOf(core), "Fatal Error: Styles Version Error, was 2 should be 3");
+}
+
+// The shipped working directory starts both programs, and its styles need no repair.
+TEST(StartLevelCore, ExampleDirectoryStarts) {
+    InDirectory inside(std::filesystem::path(TAVROK_SOURCE_DIR) / "examples");
+    LevelCore core(ConverterMessageSlots);
+    StartLevelCore(core);
+    EXPECT_EQ(core.settings.PluginDir, "plug-ins/");
+    ASSERT_GE(core.styles.StyleCount, 6);
+    const std::string text = test::ReadFile("styles.inf");
+    for (int i = 1; i <= core.styles.StyleCount; ++i) {
+        const Style& style = core.styles.Slot(i);
+        SCOPED_TRACE(style.StyleName.str());
+        EXPECT_FALSE(style.StyleName.empty());
+        EXPECT_FALSE(style.StyleDescription.empty());
+        EXPECT_GE(style.CeilingHeight, 130);
+        EXPECT_GE(style.Theme, 1);
+        for (int group = 1; group <= TextureGroups; ++group)
+            for (int variant = 1; variant <= TextureVariants; ++variant)  // as written in the file
+                EXPECT_NE(text.find(style.Texture(group, variant).str()), std::string::npos);
+    }
+    EXPECT_NE(text.find("\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("\r\n"), text.find('\n') - 1);
 }
 
 TEST(ReportFatalError, WritesTheMessageAndAnEmptyLine) {
