@@ -11,6 +11,7 @@
 #include "../core/Settings.h"
 #include "../core/Styles.h"
 #include "MapWriter.h"
+#include "PluginCache.h"
 
 namespace tavrok {
 
@@ -42,6 +43,7 @@ struct Conversion {
     std::ostream& console;  // standard output: the "Set Button at " lines
     // Set before every plug-in run; keeps its last value otherwise.
     uint8_t PluginMode = 0;
+    PluginCache pluginFiles;  // each plug-in file read once per run, replayed per block
 };
 
 }  // namespace tavrok

@@ -1,0 +1,42 @@
+#include "PluginCache.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "ConversionFailure.h"
+#include "core/Text.h"
+#include "core/TextReader.h"
+
+namespace tavrok {
+
+namespace fs = std::filesystem;
+
+std::string FindPluginFile(const std::string& path) {
+    std::error_code ec;
+    if (fs::exists(fs::path(path), ec) || ec) return path;
+    const fs::path wanted(path);
+    const fs::path dir = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
+    const std::string name = UpperCase(wanted.filename().string());
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (UpperCase(it->path().filename().string()) == name)
+            return wanted.has_parent_path() ? it->path().string()
+                                            : it->path().filename().string();
+    return path;
+}
+
+const PluginFile& PluginCache::Load(const std::string& path) {
+    if (const auto found = files_.find(path); found != files_.end()) return found->second;
+    FileReadError error = FileReadError::None;
+    const std::optional<std::string> text = ReadWholeFile(FindPluginFile(path), &error);
+    if (!text) {
+        const int code = errno;
+        throw FileFailure(error == FileReadError::CannotOpen ? "cannot open plug-in file"
+                                                             : "cannot read plug-in file",
+                          path, code);
+    }
+    return files_.emplace(path, ReadPluginFile(*text)).first->second;
+}
+
+}  // namespace tavrok
