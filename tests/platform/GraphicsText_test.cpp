@@ -1,0 +1,185 @@
+// Text placement and the fit of the editor's texts in the regions its screen gives them.
+#include <gtest/gtest.h>
+
+#include "PixelTable.h"
+#include "TestFont.h"
+#include "platform/Graphics.h"
+
+namespace tavrok {
+namespace {
+
+class GraphicsTextTest : public ::testing::Test {
+protected:
+    Framebuffer fb;
+    Graphics g{fb, test::EditorFont()};
+    void SetUp() override { g.SetColour(15); }
+
+    test::InkBox InkOfText(int x, int y, std::string_view text) {
+        fb = Framebuffer{};
+        g.OutTextXY(x, y, text);
+        return test::InkOf(fb);
+    }
+};
+
+TEST_F(GraphicsTextTest, InkStaysInsideTheBoxOfWidthAndHeight) {
+    g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+    for (int size : {0, 2, 4}) {
+        g.SetTextSize(size);
+        for (std::string_view text : {"H", "WORLD PROPERTIES", "MW", "0.6"}) {
+            const test::InkBox ink = InkOfText(100, 100, text);
+            ASSERT_FALSE(ink.Empty()) << text;
+            EXPECT_GE(ink.Left, 100) << text << " size " << size;
+            EXPECT_LE(ink.Right, 100 + g.TextWidth(text)) << text << " size " << size;
+            EXPECT_GT(ink.Top, 100) << "capitals sit below the top line: " << text;
+            EXPECT_LE(ink.Bottom, 100 + g.TextHeight(text)) << "capitals end on the baseline";
+        }
+    }
+}
+
+TEST_F(GraphicsTextTest, JustificationShiftsTheTextByItsWidthAndHeight) {
+    const std::string_view text = "Map Tools";
+    for (int size : {0, 2, 4}) {
+        g.SetTextSize(size);
+        const int width = g.TextWidth(text);
+        const int height = g.TextHeight(text);
+        g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+        const test::InkBox leftTop = InkOfText(300, 200, text);
+        struct Case {
+            HorizontalJustify Horizontal;
+            VerticalJustify Vertical;
+            int Dx;
+            int Dy;
+        };
+        for (const Case& c : {Case{HorizontalJustify::Centre, VerticalJustify::Top, -width / 2, 0},
+                              Case{HorizontalJustify::Right, VerticalJustify::Top, -width, 0},
+                              Case{HorizontalJustify::Left, VerticalJustify::Centre, 0, -height / 2},
+                              Case{HorizontalJustify::Left, VerticalJustify::Bottom, 0, -height},
+                              Case{HorizontalJustify::Centre, VerticalJustify::Centre, -width / 2, -height / 2}}) {
+            g.SetTextJustify(c.Horizontal, c.Vertical);
+            const test::InkBox ink = InkOfText(300, 200, text);
+            EXPECT_EQ(ink.Left, leftTop.Left + c.Dx) << "size " << size;
+            EXPECT_EQ(ink.Right, leftTop.Right + c.Dx) << "size " << size;
+            EXPECT_EQ(ink.Top, leftTop.Top + c.Dy) << "size " << size;
+            EXPECT_EQ(ink.Bottom, leftTop.Bottom + c.Dy) << "size " << size;
+        }
+    }
+}
+
+TEST_F(GraphicsTextTest, WidthIsTheSumOfTheCharactersAndEmptyTextDrawsNothing) {
+    g.SetTextSize(0);
+    EXPECT_EQ(g.TextWidth(""), 0);
+    EXPECT_NEAR(g.TextWidth("Candle"), g.TextWidth("Can") + g.TextWidth("dle"), 1);
+    EXPECT_GT(g.TextWidth("W"), g.TextWidth("i"));
+    EXPECT_TRUE(InkOfText(10, 10, "").Empty());
+    EXPECT_TRUE(InkOfText(10, 10, "   ").Empty());
+    EXPECT_EQ(g.TextWidth("\x01"), g.TextWidth("?")) << "unprintable characters draw as '?'";
+}
+
+TEST_F(GraphicsTextTest, TextUsesTheCurrentColourOnly) {
+    g.SetColour(245);
+    g.SetTextSize(0);
+    g.OutTextXY(50, 50, "Quad Damage");
+    for (uint8_t pixel : fb.Pixels) {
+        ASSERT_TRUE(pixel == 0 || pixel == 245);
+    }
+}
+
+TEST_F(GraphicsTextTest, SizeTwoIsSmallerAndSizeFourTallerThanSizeZero) {
+    g.SetTextSize(0);
+    const int width0 = g.TextWidth("Variant");
+    const int height0 = g.TextHeight("Variant");
+    g.SetTextSize(2);
+    EXPECT_LT(g.TextWidth("Variant"), width0);
+    EXPECT_LT(g.TextHeight("Variant"), height0);
+    g.SetTextSize(4);
+    EXPECT_GT(g.TextHeight("Variant"), height0);
+}
+
+// A field of the item panel, (488,160)-(630,170) sunken, with its text at (491,159), left and
+// top: the letters of the text stay inside the field, clear of its edges, up to 140 pixels.
+TEST_F(GraphicsTextTest, LongestLabelFitsItsFieldAtSizeZero) {
+    g.SetTextSize(0);
+    g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+    const std::string_view label = "Candle Effect (no torch)";
+    EXPECT_LT(g.TextWidth(label), 140);
+    const test::InkBox ink = InkOfText(491, 159, label);
+    EXPECT_GE(ink.Left, 489);
+    EXPECT_LE(ink.Right, 629);
+    const test::InkBox letters = InkOfText(491, 159, "Candle Effect gjpqy");
+    EXPECT_GE(letters.Top, 161);
+    EXPECT_LE(letters.Bottom, 169);
+}
+
+// The menu bar's five raised segments (1..170, 171..292, 293..475, 476..615, 616..638) take
+// the groups of the menu line: no letter falls on a segment's edge and each group lies in its
+// own segment.
+TEST_F(GraphicsTextTest, MenuLineGroupsFallIntoTheirSegments) {
+    g.SetTextSize(0);
+    g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+    const std::string menu =
+        "F1-New  F2-Save  F3-Open    F4-Build  F5-Test    F6-Make Alias  F7-Run Alias    F8-Setup   F9-Pim";
+    struct Group {
+        std::string_view First;
+        std::string_view Last;
+        int SegmentLeft;
+        int SegmentRight;
+    };
+    for (const Group& group : {Group{"F1-New", "F3-Open", 1, 170}, Group{"F4-Build", "F5-Test", 171, 292},
+                               Group{"F6-Make", "F7-Run Alias", 293, 475}, Group{"F8-Setup", "F9-Pim", 476, 615}}) {
+        const std::size_t from = menu.find(group.First);
+        const std::size_t to = menu.find(group.Last) + group.Last.size();
+        const int start = 15 + g.TextWidth(std::string_view(menu).substr(0, from));
+        fb = Framebuffer{};
+        g.OutTextXY(start, 2, std::string_view(menu).substr(from, to - from));
+        const test::InkBox ink = test::InkOf(fb);
+        EXPECT_GT(ink.Left, group.SegmentLeft) << group.First;
+        EXPECT_LT(ink.Right, group.SegmentRight) << group.Last;
+    }
+    const test::InkBox whole = InkOfText(15, 2, menu);
+    EXPECT_LT(whole.Right, 615);
+    EXPECT_GE(whole.Top, 2);
+    EXPECT_LE(whole.Bottom, 13) << "inside the bar (0,0)-(639,15) and its segments' edges";
+    const test::InkBox version = InkOfText(620, 2, "0.6");
+    EXPECT_LT(version.Right, 638);
+}
+
+// "F10" at size 2 centred at (480,125) on the button (475,121)-(485,131).
+TEST_F(GraphicsTextTest, SizeTwoLabelFitsItsButton) {
+    g.SetTextSize(2);
+    g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+    const test::InkBox ink = InkOfText(480, 125, "F10");
+    EXPECT_GE(ink.Left, 476);
+    EXPECT_LE(ink.Right, 484);
+    EXPECT_GE(ink.Top, 122);
+    EXPECT_LE(ink.Bottom, 130);
+}
+
+// One-letter buttons: "N" centred at (480,89) on (475,85)-(485,95); "Ok" at (320,276) on
+// (305,272)-(335,281).
+TEST_F(GraphicsTextTest, CentredButtonLabelsFitTheirButtons) {
+    g.SetTextSize(0);
+    g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+    const test::InkBox n = InkOfText(480, 89, "N");
+    EXPECT_GE(n.Left, 476);
+    EXPECT_LE(n.Right, 484);
+    EXPECT_GE(n.Top, 86);
+    EXPECT_LE(n.Bottom, 94);
+    const test::InkBox ok = InkOfText(320, 276, "Ok");
+    EXPECT_GE(ok.Top, 273);
+    EXPECT_LE(ok.Bottom, 280);
+}
+
+// The text entry field at size 4: 23 characters and the cursor "_" from (481,437) stay inside
+// the black field (476,431)-(629,465).
+TEST_F(GraphicsTextTest, EntryFieldHoldsTwentyThreeCharactersAtSizeFour) {
+    g.SetTextSize(4);
+    g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+    for (std::string_view shown : {"/home/user/quake/id1/ma_", "Candle Effect (no torc_", "abcdefghijklmnopqrstuvw_"}) {
+        const test::InkBox ink = InkOfText(481, 437, shown);
+        EXPECT_LE(ink.Right, 629) << shown;
+        EXPECT_LE(ink.Bottom, 465) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace tavrok
