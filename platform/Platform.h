@@ -4,6 +4,7 @@
 // and scripted runs with a virtual clock and a queue of scripted keys.
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,23 @@ struct MouseState {
     int Y = 0;
     friend bool operator==(const MouseState&, const MouseState&) = default;
 };
+std::ostream& operator<<(std::ostream& out, const MouseState& state);
 
 struct TimeOfDay {
     int Hours = 0;
     int Minutes = 0;
     int Seconds = 0;
+    friend bool operator==(const TimeOfDay&, const TimeOfDay&) = default;
 };
+std::ostream& operator<<(std::ostream& out, const TimeOfDay& time);
 
 enum class SpawnOutcome { Ran, CouldNotStart };
 struct SpawnResult {
     SpawnOutcome Outcome = SpawnOutcome::CouldNotStart;
     int ExitStatus = 0;  // the program's exit status when it ran
+    friend bool operator==(const SpawnResult&, const SpawnResult&) = default;
 };
+std::ostream& operator<<(std::ostream& out, const SpawnResult& result);
 
 class Platform {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -58,6 +59,14 @@ bool SdlPlatform::Open(std::string* error) {
         return fail("cannot open a display");
     }
     videoStarted_ = true;
+    // SDL falls back to its window-less drivers when there is no display; those count as no
+    // display unless asked for by name (SDL_VIDEODRIVER), as a test may do.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_SetError("no display (set DISPLAY, or SDL_VIDEODRIVER=%s to run without one)", driver.c_str());
+        return fail("cannot open a display");
+    }
     SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         usable = {0, 0, ScreenWidth, ScreenHeight};

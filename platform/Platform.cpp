@@ -1,0 +1,21 @@
+#include "platform/Platform.h"
+
+namespace tavrok {
+
+std::ostream& operator<<(std::ostream& out, const MouseState& state) {
+    return out << "Mouse{" << state.X << "," << state.Y << (state.Left ? " left" : "") << (state.Right ? " right" : "")
+               << "}";
+}
+
+std::ostream& operator<<(std::ostream& out, const TimeOfDay& time) {
+    return out << time.Hours << ":" << time.Minutes << ":" << time.Seconds;
+}
+
+std::ostream& operator<<(std::ostream& out, const SpawnResult& result) {
+    if (result.Outcome == SpawnOutcome::CouldNotStart) {
+        return out << "CouldNotStart";
+    }
+    return out << "Ran(exit " << result.ExitStatus << ")";
+}
+
+}  // namespace tavrok

@@ -1,0 +1,67 @@
+// The real window, where a display exists (under Xvfb in CI); skipped without one.
+#include "platform/SdlPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace tavrok {
+namespace {
+
+TEST(SdlPlatform, WithoutADisplayCreationFailsWithAReason) {
+    if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+        std::getenv("SDL_VIDEODRIVER") != nullptr) {
+        GTEST_SKIP() << "a display is available or a video driver is chosen";
+    }
+    const Framebuffer fb;
+    std::string error;
+    EXPECT_EQ(SdlPlatform::Create(fb, &error), nullptr);
+    EXPECT_NE(error.find("cannot open a display"), std::string::npos) << error;
+}
+
+TEST(SdlPlatform, OpensShowsAndHidesAWindowOnADisplay) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no DISPLAY";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Framebuffer fb;
+    std::string error;
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(fb, &error);
+    ASSERT_NE(platform, nullptr) << error;
+    EXPECT_FALSE(platform->InGraphicsMode());
+    platform->EnterGraphicsMode();
+    EXPECT_TRUE(platform->InGraphicsMode());
+    EXPECT_NE(SDL_GetWindowFlags(platform->Window()) & SDL_WINDOW_SHOWN, 0u);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(platform->Window(), &width, &height);
+    EXPECT_EQ(width * 3, height * 4);
+    EXPECT_GE(width, ScreenWidth);
+    fb.Set(10, 10, 15);
+    EXPECT_EQ(platform->PollKey(), keys::None);
+    const uint64_t before = platform->TicksMs();
+    platform->Tone(600, 30);
+    EXPECT_GE(platform->TicksMs() - before, 30u);
+    platform->LeaveGraphicsMode();
+    EXPECT_FALSE(platform->InGraphicsMode());
+    EXPECT_EQ(SDL_GetWindowFlags(platform->Window()) & SDL_WINDOW_SHOWN, 0u);
+}
+
+TEST(SdlPlatform, ClosingTheWindowArrivesAsEsc) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no DISPLAY";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const Framebuffer fb;
+    std::string error;
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(fb, &error);
+    ASSERT_NE(platform, nullptr) << error;
+    platform->EnterGraphicsMode();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(platform->ReadKey(), keys::Esc);
+}
+
+}  // namespace
+}  // namespace tavrok
