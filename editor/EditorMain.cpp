@@ -1,0 +1,70 @@
+#include "editor/EditorMain.h"
+
+#include "core/FatalError.h"
+#include "editor/FramebufferDump.h"
+#include "editor/HaltSignal.h"
+#include "editor/MainLoop.h"
+#include "editor/StartUp.h"
+
+namespace tavrok {
+
+namespace {
+
+void LeaveGraphics(Platform& platform) {
+    if (platform.InGraphicsMode()) {
+        platform.LeaveGraphicsMode();
+    }
+}
+
+}  // namespace
+
+EditorHooks MakeEditorHooks(Editor& editor, const TavrokOptions& options) {
+    EditorHooks hooks;
+    if (!options.DumpFramebufferPath.empty()) {
+        // Only a screen that changed since the last picture is written again.
+        hooks.OnIdle = [&editor, path = options.DumpFramebufferPath,
+                        written = uint64_t{0}, any = false]() mutable {
+            const Framebuffer& screen = editor.graphics.Screen();
+            if (any && screen.Generation == written) {
+                return;
+            }
+            if (WriteFramebufferPpm(screen, path)) {
+                written = screen.Generation;
+                any = true;
+            }
+        };
+    }
+    return hooks;
+}
+
+int RunEditor(Editor& editor, const std::vector<std::string>& args, std::ostream& err,
+              const TavrokOptions& options) {
+    try {
+        const EditorHooks hooks = MakeEditorHooks(editor, options);
+        StartEditor(editor, args, hooks);
+        RunMainLoop(editor, hooks);
+        if (!options.DumpFramebufferPath.empty()) {
+            WriteFramebufferPpm(editor.graphics.Screen(), options.DumpFramebufferPath);
+        }
+        ShutDownEditor(editor);
+        return 0;
+    } catch (const FatalErrorSignal& error) {
+        LeaveGraphics(editor.platform);
+        editor.widgets.FreeBuffers();
+        return ReportFatalError(error, err);
+    } catch (const HaltSignal& halt) {
+        LeaveGraphics(editor.platform);
+        editor.widgets.FreeBuffers();
+        err << halt.Line() << '\n';
+        err.flush();
+        return 1;
+    }
+}
+
+int RunTavrok(const std::vector<std::string>& args, Platform& platform, Graphics& graphics,
+              std::ostream& err, const TavrokOptions& options) {
+    Editor editor(platform, graphics);
+    return RunEditor(editor, args, err, options);
+}
+
+}  // namespace tavrok

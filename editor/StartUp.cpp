@@ -1,0 +1,102 @@
+#include "editor/StartUp.h"
+
+#include "core/FatalError.h"
+#include "core/LevelFile.h"
+#include "core/Settings.h"
+#include "core/Text.h"
+#include "editor/ItemPanel.h"
+#include "editor/MapView.h"
+#include "editor/Screen.h"
+
+namespace tavrok {
+
+namespace {
+
+void SetStartDefaults(Editor& editor) {
+    editor.SeedRandom();
+    editor.viewport = Viewport{};
+    editor.viewport.SetZoom(StartZoom);
+    SetSettingsDefaults(editor.core.settings);
+    editor.CursorColumn = editor.CursorRow = 1;
+    editor.DrawnCursorColumn = editor.DrawnCursorRow = 1;
+    editor.panelSelection = PanelSelection{};
+    StartLevelCore(editor.core);
+}
+
+void ShowBetaNotes(Editor& editor) {
+    editor.widgets.InfoBox(BetaNotesTitle, "", "This beta of tavrok as", "some limitations.",
+                           "Please read the Beta.txt and ReadMe.txt", "files before proceding.");
+}
+
+void ShowLoadResult(Editor& editor, LoadResult result) {
+    if (result == LoadResultLoaded) {
+        return;
+    }
+    if (result == LoadResultVersionMismatch) {
+        editor.widgets.InfoBox("Error opening Level", "", "", "Version Mismatch !", "", "");
+        return;
+    }
+    editor.widgets.InfoBox("Error opening Level", "", "Unknown IO Error", "", "Code #:",
+                           NumberToText(result - 1));
+}
+
+}  // namespace
+
+void LoadCommandLineLevel(Editor& editor, const std::string& path) {
+    Widgets& widgets = editor.widgets;
+    widgets.ShowNotice("", "Loading File", "");
+    const LoadResult result = LoadLevel(editor.core.level, editor.core.plugins, path);
+    // The argument becomes the current file, so that a quick save writes it back.
+    editor.core.settings.LastFile = path;
+    ShowLoadResult(editor, result);
+    widgets.ShowNotice("", "Done", "");
+    editor.platform.DelayMs(DoneWait_ms);
+    widgets.ShowNotice("", "", "");
+    RedrawView(editor.graphics, editor.core.level, editor.viewport);
+    DrawCursor(editor.graphics, editor.core.level, editor.viewport, editor.CursorColumn,
+               editor.CursorRow);
+    ShowLevelHeader(editor);
+    DrawItemPanel(editor);
+}
+
+void StartEditor(Editor& editor, const std::vector<std::string>& args, const EditorHooks& hooks) {
+    editor.tipTimer.On = true;
+    editor.widgets.FreeBuffers();
+    editor.core.level.NextMap = "start";
+    SetStartDefaults(editor);
+    editor.SeedRandom();
+    editor.CursorColumn = editor.CursorRow = 1;
+    SetupScreen(editor, true);
+    ClearPointerImages(editor.pointer);
+    ShowBetaNotes(editor);
+    editor.widgets.ShowStatus(WelcomeText);
+    editor.platform.DelayMs(WelcomeWait_ms);
+    editor.widgets.ShowStatus(QuickHelpText);
+    // Only a single argument names a level; with two or more nothing is loaded.
+    if (args.size() == 1) {
+        LoadCommandLineLevel(editor, args.front());
+    }
+    RunHook(hooks.StartMouse);
+    editor.viewport.OriginColumn = editor.viewport.OriginRow = 1;
+    editor.tipTimer.LastTipTime = SecondsSinceMidnight(editor.platform.Now());
+}
+
+void FinishSession(Editor& editor, const EditorHooks& hooks) {
+    editor.widgets.ShowStatus("Thanks for Using TAVROK.");
+    editor.widgets.ShowStatus("Dont Forget to look the txt files for this beta !!!");
+    editor.platform.Tone(GoodbyeTone_hz, GoodbyeTone_ms);
+    editor.platform.DelayMs(GoodbyeWait_ms);
+    const SaveSettingsResult saved =
+        SaveSettings(editor.core.settings, std::string(SettingsFileName));
+    if (saved != SaveSettingsResult::Saved) {
+        FatalError(std::string(SaveSettingsMessage(saved)));
+    }
+    RunHook(hooks.StopMouse);
+}
+
+void ShutDownEditor(Editor& editor) {
+    editor.platform.LeaveGraphicsMode();
+    editor.widgets.FreeBuffers();
+}
+
+}  // namespace tavrok

@@ -1,0 +1,241 @@
+#include "editor/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include "EditorTestSession.h"
+#include "editor/ImageFile.h"
+#include "editor/MapView.h"
+#include "editor/Screen.h"
+
+namespace tavrok::test {
+namespace {
+
+using keys::CharKey;
+
+struct MainLoopTest : ::testing::Test {
+    void SetUp() override { SetupScreen(editor, true); }
+    // One pass per key.
+    void Press(std::initializer_list<KeyCode> keys) {
+        for (KeyCode key : keys) {
+            ASSERT_TRUE(RunPass(editor, hooks, key));
+        }
+    }
+    void Place(int column, int row) {
+        editor.CursorColumn = column;
+        editor.CursorRow = row;
+        Press({0});
+    }
+    std::string StatusIs(std::string_view text) {
+        ReferenceScreen reference;
+        reference.widgets.ShowStatus(text);
+        return FirstDifferenceIn(*session.framebuffer, *reference.framebuffer, 40, 450, 415, 466);
+    }
+
+    EditorSession session;
+    Editor& editor = session.editor;
+    EditorHooks hooks;
+};
+
+struct CursorCase {
+    const char* Name;
+    int Column;
+    int Row;
+    KeyCode Key;
+    int ExpectedColumn;
+    int ExpectedRow;
+    int OriginColumn;  // at zoom 2, from origin (11, 11)
+    int OriginRow;
+};
+std::ostream& operator<<(std::ostream& os, const CursorCase& c) { return os << c.Name; }
+
+class CursorKeys : public MainLoopTest, public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(CursorKeys, MoveClampAndScroll) {
+    const CursorCase& c = GetParam();
+    editor.viewport.OriginColumn = 11;
+    editor.viewport.OriginRow = 11;
+    Place(c.Column, c.Row);
+    Press({c.Key});
+    EXPECT_EQ(editor.CursorColumn, c.ExpectedColumn);
+    EXPECT_EQ(editor.CursorRow, c.ExpectedRow);
+    EXPECT_EQ(editor.viewport.OriginColumn, c.OriginColumn);
+    EXPECT_EQ(editor.viewport.OriginRow, c.OriginRow);
+    EXPECT_EQ(editor.DrawnCursorColumn, c.ExpectedColumn);
+    EXPECT_EQ(editor.DrawnCursorRow, c.ExpectedRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CursorKeys,
+    ::testing::Values(
+        CursorCase{"Right", 20, 20, keys::Right, 21, 20, 11, 11},
+        CursorCase{"Left", 20, 20, keys::Left, 19, 20, 11, 11},
+        CursorCase{"UpDecreasesTheRow", 20, 20, keys::Up, 20, 19, 11, 11},
+        CursorCase{"Down", 20, 20, keys::Down, 20, 21, 11, 11},
+        CursorCase{"RightStopsAt50", 50, 20, keys::Right, 50, 20, 11, 11},
+        CursorCase{"UpStopsAtRow1", 20, 1, keys::Up, 20, 1, 11, 1},
+        CursorCase{"LeftFromTheEastEdge", 50, 20, keys::Left, 49, 20, 11, 11},
+        CursorCase{"EastOfTheViewBecomesItsLastBlock", 50, 30, keys::Right, 50, 30, 11, 11},
+        CursorCase{"WestOfTheViewBecomesItsFirstBlock", 11, 30, keys::Left, 10, 30, 10, 11},
+        CursorCase{"SouthOfTheView", 30, 50, keys::Down, 30, 50, 11, 11}),
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
+
+TEST_F(MainLoopTest, OneStepPastTheEastEdgeScrollsExactlyOneColumn) {
+    editor.viewport.OriginColumn = 1;
+    Place(40, 5);  // the last visible column at zoom 2
+    EXPECT_EQ(editor.viewport.OriginColumn, 1);
+    Press({keys::Right});
+    EXPECT_EQ(editor.CursorColumn, 41);
+    EXPECT_EQ(editor.viewport.OriginColumn, 2);
+}
+
+TEST_F(MainLoopTest, AJumpWestOfTheViewPutsTheOriginOnTheCursor) {
+    editor.viewport.OriginColumn = 11;
+    Place(3, 5);
+    EXPECT_EQ(editor.viewport.OriginColumn, 3);
+}
+
+TEST_F(MainLoopTest, ACursorMoveRedrawsTheOldAndNewBlocks) {
+    int infoShown = 0;
+    hooks.ShowBlockInfo = [&](int column, int row) {
+        ++infoShown;
+        EXPECT_EQ(column, 2);
+        EXPECT_EQ(row, 1);
+    };
+    Press({keys::Right});
+    EXPECT_EQ(infoShown, 1);
+    ReferenceScreen reference;
+    RedrawView(reference.graphics, editor.core.level, editor.viewport);
+    DrawCursor(reference.graphics, editor.core.level, editor.viewport, 2, 1);
+    EXPECT_EQ(FirstDifferenceIn(*session.framebuffer, *reference.framebuffer, 15, 30, 414, 429), "");
+    Press({keys::Up, 0});
+    EXPECT_EQ(infoShown, 1) << "nothing moved, nothing redrawn";
+}
+
+TEST_F(MainLoopTest, ZoomCyclesWithItsStatusText) {
+    const int expected[] = {3, 4, 1, 2};
+    for (int zoom : expected) {
+        Press({CharKey('z')});
+        EXPECT_EQ(editor.viewport.Zoom, zoom);
+        EXPECT_EQ(StatusIs("Zoom Level set to " + std::to_string(zoom)), "");
+    }
+    Press({CharKey('Z')});
+    EXPECT_EQ(editor.viewport.Zoom, 3);
+}
+
+TEST_F(MainLoopTest, ZoomPutsTheCursorTopLeftWhereTheGridAllows) {
+    Place(50, 50);  // scrolls the zoom 2 view to (11, 11)
+    editor.viewport.SetZoom(3);
+    Press({CharKey('z')});
+    EXPECT_EQ(editor.viewport.Zoom, 4);
+    EXPECT_EQ(editor.viewport.OriginColumn, 35);
+    EXPECT_EQ(editor.viewport.OriginRow, 35);
+    Press({CharKey('z')});
+    EXPECT_EQ(editor.viewport.Zoom, 1);
+    EXPECT_EQ(editor.viewport.OriginColumn, 1) << "zoom 1 always has the origin (1, 1)";
+    EXPECT_EQ(editor.viewport.OriginRow, 1);
+    Place(20, 10);
+    Press({CharKey('z')});
+    EXPECT_EQ(editor.viewport.OriginColumn, 11);
+    EXPECT_EQ(editor.viewport.OriginRow, 10);
+}
+
+TEST_F(MainLoopTest, F9SwitchesTheAssistantAndItsIcon) {
+    const auto iconIs = [&](std::string_view name) {
+        const std::vector<uint8_t> icon = ReadBytes(BuildDataFile(name));
+        for (std::size_t i = 0; i < ImageBytes && i < icon.size(); ++i) {
+            const ImagePosition at = ImagePositionOf(i);
+            if (session.Pixel(IconX + at.Column - 1, IconY + at.Row - 1) != icon[i]) return false;
+        }
+        return true;
+    };
+    ASSERT_NE(ReadBytes(BuildDataFile(IconOnFileName)), ReadBytes(BuildDataFile(IconOffFileName)));
+    EXPECT_TRUE(iconIs(IconOnFileName));
+    Press({keys::F9});
+    EXPECT_FALSE(editor.tipTimer.On);
+    EXPECT_TRUE(iconIs(IconOffFileName));
+    Press({keys::F9});
+    EXPECT_TRUE(editor.tipTimer.On);
+    EXPECT_TRUE(iconIs(IconOnFileName));
+}
+
+TEST_F(MainLoopTest, CtrlMSwitchesTheMouseMode) {
+    Press({keys::CtrlM});
+    EXPECT_EQ(editor.MouseFactorX, 8);
+    EXPECT_EQ(editor.MouseFactorY, 10);
+    EXPECT_EQ(StatusIs("Setting Win95 Mouse Mode :("), "");
+    Press({keys::CtrlM});
+    EXPECT_EQ(editor.MouseFactorX, 3);
+    EXPECT_EQ(editor.MouseFactorY, 3);
+    EXPECT_EQ(StatusIs("Setting DOS Mouse Mode :/"), "");
+}
+
+TEST_F(MainLoopTest, DigitsChooseTheVariant) {
+    Press({CharKey('3')});
+    EXPECT_EQ(editor.panelSelection.CurrentVariant, 3);
+    EXPECT_EQ(session.Pixel(452, 105), 212);
+    EXPECT_EQ(session.Pixel(430, 105), 210);
+    Press({CharKey('2')});
+    EXPECT_EQ(editor.panelSelection.CurrentVariant, 2);
+    EXPECT_EQ(session.Pixel(441, 105), 212);
+}
+
+TEST_F(MainLoopTest, KeysWithoutAnActionChangeNothing) {
+    const Framebuffer before = *session.framebuffer;
+    Press({keys::F6, keys::F7, CharKey('q'), keys::F8, keys::CtrlS, CharKey('h'), CharKey('g')});
+    EXPECT_EQ(FirstDifferenceIn(before, *session.framebuffer, 0, 0, 639, 479), "");
+    EXPECT_EQ(session.platform.PendingKeys(), 0u);
+}
+
+TEST_F(MainLoopTest, KeysReachTheHandlersInOrder) {
+    std::string order;
+    hooks.HandleItemKeys = [&](KeyCode key) { order += "I" + std::to_string(key); };
+    hooks.HandleBuildKeys = [&](KeyCode) { order += "B"; };
+    hooks.HandleEditKeys = [&](KeyCode) { order += "E"; };
+    hooks.HandleFileKeys = [&](KeyCode) { order += "F"; };
+    hooks.RunSetup = [&] { order += "S"; };
+    Press({0, keys::F8});
+    EXPECT_EQ(order, "I0BEFI16896BEFS");
+}
+
+TEST_F(MainLoopTest, EscAnsweredNoKeepsTheLoopGoing) {
+    session.platform.QueueKeys({CharKey('N')});
+    EXPECT_TRUE(RunPass(editor, hooks, keys::Esc));
+    session.platform.QueueKeys({keys::Esc});
+    EXPECT_TRUE(RunPass(editor, hooks, keys::Esc));
+    EXPECT_TRUE(session.platform.EventsOf(HeadlessEventKind::Tone).empty());
+    session.platform.QueueKeys({keys::Enter});
+    EXPECT_FALSE(RunPass(editor, hooks, keys::Esc));
+    EXPECT_EQ(session.platform.EventsOf(HeadlessEventKind::Tone).size(), 1u);
+}
+
+TEST_F(MainLoopTest, TheTipTimerWaitsNineSeconds) {
+    int tips = 0;
+    std::vector<uint64_t> at;
+    hooks.ShowNextTip = [&] {
+        ++tips;
+        at.push_back(session.platform.TicksMs());
+    };
+    editor.tipTimer.LastTipTime = SecondsSinceMidnight(session.platform.Now());
+    session.platform.SetIdlePollLimit(1000000);
+    session.platform.QueueKey(keys::Esc, 30000);
+    session.platform.QueueKey(keys::Enter, 30000);
+    RunMainLoop(editor, hooks);
+    EXPECT_GE(tips, 2);
+    EXPECT_LE(tips, 3);
+    ASSERT_FALSE(at.empty());
+    EXPECT_GE(at[0], 9000u) << "no tip sooner than nine seconds";
+    for (std::size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 8000u);
+}
+
+TEST_F(MainLoopTest, NoTipsWhileTheTimerIsOff) {
+    int tips = 0;
+    hooks.ShowNextTip = [&] { ++tips; };
+    editor.tipTimer.On = false;
+    session.platform.QueueKey(keys::Esc, 30000);
+    session.platform.QueueKey(keys::Enter, 30000);
+    RunMainLoop(editor, hooks);
+    EXPECT_EQ(tips, 0);
+}
+
+}  // namespace
+}  // namespace tavrok::test
