@@ -1,0 +1,248 @@
+#include "GridbakeMain.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "CommandLine.h"
+#include "ConverterTestSupport.h"
+#include "GridPasses.h"
+#include "LevelPicture.h"
+#include "MapOutputFile.h"
+#include "MapReader.h"
+#include "core/LevelFile.h"
+
+namespace tavrok {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CommandLine, ExtensionsOfBothArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string level, map;
+    };
+    const Case cases[] = {
+        {{"maps/e1"}, "maps/e1.lev", "maps/e1.map"},
+        {{"maps\\e1"}, "maps\\e1.lev", "maps\\e1.map"},
+        {{"a.lev", "b"}, "a.lev", "b.map"},
+        {{"a.txt", "b.bsp"}, "a.lev", "b.map"},
+        {{"a", ""}, "a.lev", "a.map"},
+        {{"dir.d/a", "out/b.map", "ignored"}, "dir.d/a.lev", "out/b.map"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseCommandLine(c.args), (MapPaths{c.level, c.map})) << c.args[0];
+    }
+    EXPECT_EQ(ParseCommandLine({}), std::nullopt);
+    EXPECT_EQ(ParseCommandLine({""}), std::nullopt);
+}
+
+// Runs gridbake in a directory of its own with SETTINGS.INF (and styles.inf when given).
+struct GridbakeTest : ::testing::Test {
+    test::TempDir dir;
+    std::ostringstream out, err;
+    std::vector<int> pauses;
+    fs::path previous = fs::current_path();
+
+    void SetUp() override {
+        dir.Write("SETTINGS.INF",
+                  "[Directories]\r\nid1/quake101.wad\r\nbsp/\r\nquake/\r\nplugins/\r\nx.lev\r\n");
+        fs::create_directory(dir.Path() / "plugins");
+        fs::current_path(dir.Path());
+    }
+    void TearDown() override { fs::current_path(previous); }
+
+    int Run(const std::vector<std::string>& args, bool tone = true) {
+        GridbakeEnvironment env{out, err, [this](int ms) { pauses.push_back(ms); }, 1, tone};
+        return GridbakeMain(args, env);
+    }
+    void WriteLevel(const std::string& name, const std::string& text) {
+        const Level level = LevelFromText(text, ConverterMessageSlots);
+        dir.Write(name, LevelToBytes(level, PluginList{}));
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+std::string StylesInf(const std::string& plugin) {
+    return "3\r\nTest\r\nfloor1\r\nceil1\r\nwall1\r\nwall2\r\ndoor1\r\n200\r\n2\r\nA test style\r\n"
+           "button1\r\n" + plugin + "\r\n*noxtra\r\n-----\r\n";
+}
+
+const char* const DemoLevel = "name Test \"quoted\" level\npicture 1 1\n###\n#PB\nend\n";
+
+TEST_F(GridbakeTest, NoArgumentBeepsWaitsAndFails) {
+    EXPECT_EQ(Run({}), 1);
+    EXPECT_EQ(out.str(), "Error: no .lev file given !\n\a");
+    EXPECT_EQ(pauses, (std::vector<int>{500, 1500}));
+    out.str("");
+    EXPECT_EQ(Run({}, false), 1);
+    EXPECT_EQ(out.str(), "Error: no .lev file given !\n");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"SETTINGS.INF", "plugins"}));
+}
+
+TEST_F(GridbakeTest, ConvertsTheLevelIntoTheMapOfTheSameName) {
+    WriteLevel("demo.lev", DemoLevel);
+    dir.Write("styles.inf", StylesInf("*noplug"));
+    EXPECT_EQ(Run({"demo"}), 0);
+    EXPECT_EQ(out.str(), "Tavrok ** Building Map...\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(pauses, (std::vector<int>{150}));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"SETTINGS.INF", "demo.lev", "demo.map", "plugins", "styles.inf"}));
+
+    // The same conversion in memory, with the same seed, gives the same bytes.
+    test::TestConversion t(1);
+    t.level = LevelFromText(DemoLevel, ConverterMessageSlots);
+    LoadStylesFromText(t.styles, StylesInf("*noplug"));
+    t.settings.WadFile = "id1/quake101.wad";
+    WriteMap(t.run);
+    const std::string expected = t.Take();
+    EXPECT_EQ(dir.Read("demo.map"), expected);
+    const auto map = test::ReadMap(expected);
+    EXPECT_EQ(map.entities.at(0).Value("message"), "Test 'quoted' level");
+    EXPECT_EQ(map.entities.at(0).Value("light"), "185");
+    EXPECT_EQ(map.entities.at(0).brushes.at(0).faces.at(0).texture, "floor1");
+}
+
+TEST_F(GridbakeTest, SecondArgumentNamesTheMap) {
+    WriteLevel("a.lev", DemoLevel);
+    fs::create_directory(dir.Path() / "out");
+    EXPECT_EQ(Run({"a.txt", "out/b.bsp"}), 0);
+    EXPECT_TRUE(fs::exists(dir.Path() / "out" / "b.map"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "a.map"));
+}
+
+TEST_F(GridbakeTest, StartUpFailuresAreFatal) {
+    WriteLevel("demo.lev", DemoLevel);
+    dir.Write("styles.inf", "2\r\n");
+    EXPECT_EQ(Run({"demo"}), 1);
+    EXPECT_EQ(out.str(), "Fatal Error: Styles Version Error, was 2 should be 3\n\n");
+    fs::remove(dir.Path() / "styles.inf");
+    fs::remove(dir.Path() / "SETTINGS.INF");
+    out.str("");
+    EXPECT_EQ(Run({"demo"}), 1);
+    EXPECT_EQ(out.str(), "Error Openin SETTINGS.INF !\n\n");
+    EXPECT_FALSE(fs::exists(dir.Path() / "demo.map"));
+}
+
+TEST_F(GridbakeTest, UnreadableLevelIsReportedAndAnOlderMapSurvives) {
+    std::string good = LevelToBytes(LevelFromText(DemoLevel, ConverterMessageSlots), {});
+    std::string wrongVersion = good, tooLarge = good;
+    wrongVersion[0] = 9;
+    tooLarge[good.find('\xFA', good.find('\xFA') + 1) + 2] = 51;  // the grid size byte
+    const std::tuple<std::string, std::string, int, std::string> cases[] = {
+        {"missing", "", 2, "Error: cannot read missing.lev: No such file or directory (error 2)"},
+        {"version", wrongVersion, 202,
+         "Error: cannot read version.lev: not a level file of version 10 (error 202)"},
+        {"truncated", good.substr(0, 500), 204,
+         "Error: cannot read truncated.lev: the file ends before the level (error 204)"},
+        {"large", tooLarge, 203,
+         "Error: cannot read large.lev: the grid is larger than 50 x 50 (error 203)"},
+    };
+    for (const auto& [name, bytes, status, line] : cases) {
+        if (!bytes.empty()) dir.Write(name + ".lev", bytes);
+        dir.Write(name + ".map", "old map\r\n");
+        out.str(""), err.str("");
+        EXPECT_EQ(Run({name}), status) << name;
+        EXPECT_EQ(out.str(), "Tavrok ** Building Map.\n");
+        EXPECT_EQ(err.str(), line + "\n");
+        EXPECT_EQ(dir.Read(name + ".map"), "old map\r\n");
+    }
+    for (const std::string& file : Files()) EXPECT_EQ(file.find(".tmp"), std::string::npos);
+}
+
+TEST_F(GridbakeTest, MapThatCannotBeCreatedOrReplaced) {
+    WriteLevel("demo.lev", DemoLevel);
+    EXPECT_EQ(Run({"demo", "nowhere/demo"}), 2);
+    EXPECT_EQ(err.str(),
+              "Error: cannot create nowhere/demo.map: No such file or directory (error 2)\n");
+    fs::create_directory(dir.Path() / "taken.map");
+    err.str("");
+    EXPECT_EQ(Run({"demo", "taken"}), 21);
+    EXPECT_EQ(err.str(), "Error: cannot replace taken.map: Is a directory (error 21)\n");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"SETTINGS.INF", "demo.lev", "plugins",
+                                                 "taken.map"}));
+}
+
+TEST_F(GridbakeTest, EarlierTemporaryNamesAreNeverReused) {
+    WriteLevel("demo.lev", DemoLevel);
+    dir.Write("demo.map.tmp0", "someone else's");
+    EXPECT_EQ(Run({"demo"}), 0);
+    EXPECT_EQ(dir.Read("demo.map.tmp0"), "someone else's");
+    EXPECT_NO_THROW(test::ReadMap(dir.Read("demo.map")));
+}
+
+TEST_F(GridbakeTest, PluginFileThatCannotBeOpenedStopsTheConversion) {
+    WriteLevel("demo.lev", DemoLevel);
+    dir.Write("styles.inf", StylesInf("MISSING.PLG"));
+    EXPECT_EQ(Run({"demo"}), 2);
+    EXPECT_EQ(out.str(), "Tavrok ** Building Map..\n");
+    const std::string error = err.str();
+    EXPECT_TRUE(error.starts_with("Error: ")) << error;
+    EXPECT_TRUE(error.ends_with(" (error 2)\n")) << error;
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);
+    EXPECT_FALSE(fs::exists(dir.Path() / "demo.map"));
+    for (const std::string& file : Files()) EXPECT_EQ(file.find(".tmp"), std::string::npos);
+}
+
+TEST_F(GridbakeTest, ButtonsThroughAPluginAreAnnounced) {
+    WriteLevel("demo.lev", DemoLevel);
+    dir.Write("styles.inf", StylesInf("DOORS.PLG"));
+    dir.Write("plugins/DOORS.PLG",
+              "2\r\ndoors\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+              "brushes\r\n0\r\n\r\n0\r\n\r\n");
+    EXPECT_EQ(Run({"demo"}), 0);
+    EXPECT_EQ(out.str(), "Tavrok ** Building Map..Set Button at 3,2\n.\n");
+    EXPECT_NE(dir.Read("demo.map").find("func_button"), std::string::npos);
+}
+
+TEST(MapOutputFile, FullDeviceReportsItsCode) {
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    FileOutputBuffer buffer;
+    buffer.Attach(full);
+    std::ostream stream(&buffer);
+    stream << std::string(100000, 'x');
+    EXPECT_FALSE(stream);
+    EXPECT_FALSE(buffer.Close());
+    EXPECT_EQ(buffer.ErrorCode(), 28);  // ENOSPC
+}
+
+// A map too large for a tiny file system: the conversion fails with "No space left on device",
+// the older map stays and no temporary file is left. Runs the real program in a mount
+// namespace of its own with a 64 KiB tmpfs.
+TEST_F(GridbakeTest, FullDiskLeavesTheOlderMapAlone) {
+    if (std::system("unshare -rm true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no user and mount namespaces here";
+    }
+    std::string picture = "picture 1 1\n";
+    for (int row = 0; row < 20; ++row) picture += std::string(20, '#') + "\n";
+    WriteLevel("big.lev", picture + "end\n");
+    fs::create_directory(dir.Path() / "small");
+    dir.Write("full.sh",
+              "mount -t tmpfs -o size=64k tmpfs small || exit 1\n"
+              "printf 'old map\\r\\n' > small/big.map\n"
+              "\"" TAVROK_GRIDBAKE "\" big small/big > stdout.txt 2> stderr.txt\n"
+              "echo $? > status.txt\n"
+              "ls small > files.txt\n"
+              "cat small/big.map > kept.txt\n");
+    if (std::system("unshare -rm sh full.sh") != 0 || !fs::exists(dir.Path() / "status.txt")) {
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    }
+    EXPECT_EQ(dir.Read("status.txt"), "28\n");
+    EXPECT_EQ(dir.Read("stderr.txt"),
+              "Error: cannot write small/big.map: No space left on device (error 28)\n");
+    EXPECT_EQ(dir.Read("files.txt"), "big.map\n");
+    EXPECT_EQ(dir.Read("kept.txt"), "old map\r\n");
+}
+
+}  // namespace
+}  // namespace tavrok
