@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "ConversionFailure.h"
+#include "core/Plugins.h"
 #include "core/Text.h"
 #include "core/TextReader.h"
 
@@ -26,8 +27,9 @@ std::string FindPluginFile(const std::string& path) {
     return path;
 }
 
-const PluginFile& PluginCache::Load(const std::string& path) {
-    if (const auto found = files_.find(path); found != files_.end()) return found->second;
+const LoadedPlugin& PluginCache::Load(const Settings& settings, std::string_view fileName) {
+    if (const auto found = files_.find(fileName); found != files_.end()) return found->second;
+    std::string path = PluginPath(settings, fileName);
     FileReadError error = FileReadError::None;
     const std::optional<std::string> text = ReadWholeFile(FindPluginFile(path), &error);
     if (!text) {
@@ -36,7 +38,8 @@ const PluginFile& PluginCache::Load(const std::string& path) {
                                                              : "cannot read plug-in file",
                           path, code);
     }
-    return files_.emplace(path, ReadPluginFile(*text)).first->second;
+    LoadedPlugin loaded{std::move(path), ReadPluginFile(*text)};
+    return files_.emplace(std::string(fileName), std::move(loaded)).first->second;
 }
 
 }  // namespace tavrok

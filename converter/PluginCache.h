@@ -3,22 +3,31 @@
 // every block it applies to afterwards. A style's plug-in applies to every block of the level;
 // reading its file again for each block and pass (up to 5,000 times) would cost far more than
 // writing what it describes.
+#include <functional>
+#include <map>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "PluginFile.h"
+#include "core/Settings.h"
 
 namespace tavrok {
 
+struct LoadedPlugin {
+    std::string Path;  // PluginDir followed by the name, for error lines
+    PluginFile File;
+};
+
 class PluginCache {
 public:
-    // The file at path, parsed. Throws ConversionFailure (the I/O error code as status) when
-    // it cannot be opened or read; nothing is kept then, as the conversion ends.
-    const PluginFile& Load(const std::string& path);
+    // The file of that name in the settings' PluginDir, parsed. Throws ConversionFailure (the
+    // I/O error code as status) when it cannot be opened or read; nothing is kept then, as the
+    // conversion ends. PluginDir does not change during a conversion.
+    const LoadedPlugin& Load(const Settings& settings, std::string_view fileName);
     std::size_t Size() const { return files_.size(); }
 
 private:
-    std::unordered_map<std::string, PluginFile> files_;  // by path; nodes keep their address
+    std::map<std::string, LoadedPlugin, std::less<>> files_;  // by file name
 };
 
 // The file to open for path: path itself, or when no file has that name, the one file in its

@@ -76,13 +76,15 @@ bool EvalPluginCondition(const Level& level, uint8_t pluginMode, int x, int y,
     if (condition.Test == PluginTest::Always) return true;
     int nx = 0, ny = 0;
     PluginNeighbour(condition.Side, x, y, nx, ny);
-    const bool hasBlock = GetBlockField(level, BlockField::Shape, nx, ny) != 0;
-    const bool same = PluginValue(level, pluginMode, nx, ny) == PluginValue(level, pluginMode, x, y);
+    const auto hasBlock = [&] { return GetBlockField(level, BlockField::Shape, nx, ny) != 0; };
+    const auto same = [&] {
+        return PluginValue(level, pluginMode, nx, ny) == PluginValue(level, pluginMode, x, y);
+    };
     switch (condition.Test) {
-        case PluginTest::HasBlock: return hasBlock;
-        case PluginTest::NoBlock: return !hasBlock;
-        case PluginTest::SamePlugin: return same;
-        case PluginTest::OtherPlugin: return !same;
+        case PluginTest::HasBlock: return hasBlock();
+        case PluginTest::NoBlock: return !hasBlock();
+        case PluginTest::SamePlugin: return same();
+        case PluginTest::OtherPlugin: return !same();
         case PluginTest::Always: break;
     }
     return true;

@@ -200,7 +200,7 @@ PluginFace ParsePluginFace(std::string_view line) {
     face.Texture = ParsePluginTexture(GetWord(line, 16).substr(0, PluginFaceTextureLength));
     std::string alignment = GetWord(line, 17);
     for (int word = 18; word <= 21; ++word) alignment += " " + GetWord(line, word);
-    face.Alignment = alignment.substr(0, PluginFaceAlignmentLength);
+    face.Alignment = " " + alignment.substr(0, PluginFaceAlignmentLength);
     return face;
 }
 

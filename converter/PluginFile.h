@@ -72,7 +72,7 @@ constexpr std::size_t PluginFaceAlignmentLength = 15;
 struct PluginFace {
     std::array<long, 9> Points{};
     PluginTexture Texture;
-    std::string Alignment;
+    std::string Alignment;  // as written after the texture: one blank, then the cut text
 
     friend bool operator==(const PluginFace&, const PluginFace&) = default;
 };

@@ -1,6 +1,8 @@
 #include "PluginRunner.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -57,15 +59,25 @@ void WriteSixFace(Conversion& run, int x, int y, const PluginSixFace& brush) {
     for (const PluginFace& face : brush.Faces)
         run.map.WriteFaceLine(FacePoint(face, 0, x, y), FacePoint(face, 1, x, y),
                               FacePoint(face, 2, x, y), TextureFor(run, x, y, face.Texture),
-                              " " + face.Alignment);
+                              face.Alignment);
     run.map.WriteLine("}");
+}
+
+void AppendNumber(std::string& text, long number) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    text.append(digits.data(), end);
 }
 
 std::string OriginValue(const Conversion& run, const PluginKeyValue& pair, int x, int y) {
     const uint16_t h = run.style.CeilingHeight;
-    return NumberToText(Shifted(x, pair.Origin[0].Value(h))) + " " +
-           NumberToText(Shifted(y, pair.Origin[1].Value(h))) + " " +
-           NumberToText(static_cast<int16_t>(pair.Origin[2].Value(h)));
+    std::string value;
+    AppendNumber(value, Shifted(x, pair.Origin[0].Value(h)));
+    value += ' ';
+    AppendNumber(value, Shifted(y, pair.Origin[1].Value(h)));
+    value += ' ';
+    AppendNumber(value, static_cast<int16_t>(pair.Origin[2].Value(h)));
+    return value;
 }
 
 void WriteKey(Conversion& run, const PluginKeyValue& pair, int x, int y) {
@@ -81,10 +93,6 @@ void WriteKey(Conversion& run, const PluginKeyValue& pair, int x, int y) {
     }
 }
 
-const PluginPass& LoadPass(Conversion& run, const std::string& path, bool entities) {
-    const PluginFile& file = run.pluginFiles.Load(path);
-    return entities ? file.Entities : file.Brushes;
-}
 
 [[noreturn]] void Fail(const std::string& path, const PluginReadFailure& failure) {
     throw ConversionFailure(FailureNoNumber, "plug-in file " + path + ", line " +
@@ -103,19 +111,19 @@ void WritePluginBrush(Conversion& run, int x, int y, const PluginBrush& brush) {
 
 void RunPluginBrushes(Conversion& run, std::string_view fileName, BuiltIns builtIns, int x,
                       int y) {
-    const std::string path = PluginPath(run.settings, fileName);
-    const PluginPass& pass = LoadPass(run, path, false);
+    const LoadedPlugin& plugin = run.pluginFiles.Load(run.settings, fileName);
+    const PluginPass& pass = plugin.File.Brushes;
     if (pass.Switches && builtIns == BuiltIns::With)
         WritePluginBuiltInBrushes(run, *pass.Switches, x, y);
     for (const PluginStep& step : pass.Steps)
         if (const auto* brush = std::get_if<PluginBrush>(&step)) WritePluginBrush(run, x, y, *brush);
-    if (pass.Failure) Fail(path, *pass.Failure);
+    if (pass.Failure) Fail(plugin.Path, *pass.Failure);
 }
 
 void RunPluginEntities(Conversion& run, std::string_view fileName, BuiltIns builtIns, int x,
                        int y) {
-    const std::string path = PluginPath(run.settings, fileName);
-    const PluginPass& pass = LoadPass(run, path, true);
+    const LoadedPlugin& plugin = run.pluginFiles.Load(run.settings, fileName);
+    const PluginPass& pass = plugin.File.Entities;
     if (pass.Switches && builtIns == BuiltIns::With)
         WritePluginBuiltInEntities(run, *pass.Switches, x, y);
     for (const PluginStep& step : pass.Steps) {
@@ -135,7 +143,7 @@ void RunPluginEntities(Conversion& run, std::string_view fileName, BuiltIns buil
             },
             step);
     }
-    if (pass.Failure) Fail(path, *pass.Failure);
+    if (pass.Failure) Fail(plugin.Path, *pass.Failure);
 }
 
 }  // namespace tavrok

@@ -152,9 +152,9 @@ TEST(PluginFile, SixFaceLinesAreCutAndCounted) {
         "( 1 2 x ) ( 4 5 6 ) ( 7 8 %CEIHEI ) a_very_long_texture_name 22 0 0 0.9375 0.9375");
     EXPECT_EQ(face.Points, (std::array<long, 9>{1, 2, 0, 4, 5, 6, 7, 8, 0}));
     EXPECT_EQ(face.Texture.Name, "a_very_long_tex");
-    EXPECT_EQ(face.Alignment, "22 0 0 0.9375 0");
+    EXPECT_EQ(face.Alignment, " 22 0 0 0.9375 0");
     EXPECT_EQ(ParsePluginFace(FaceLine).Texture.Kind, PluginTextureKind::Walls);
-    EXPECT_EQ(ParsePluginFace(FaceLine).Alignment, "0 0 0 1 1");
+    EXPECT_EQ(ParsePluginFace(FaceLine).Alignment, " 0 0 0 1 1");
 }
 
 TEST(PluginFile, TexturesAndKeysAreMatchedExactly) {
