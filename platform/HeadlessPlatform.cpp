@@ -114,10 +114,16 @@ KeyCode HeadlessPlatform::ReadKey() {
 }
 
 MouseState HeadlessPlatform::Mouse() {
-    if (!mouseQueue_.empty()) {
-        mouse_ = mouseQueue_.front();
-        mouseQueue_.pop_front();
+    PollMouseEvent();
+    return mouse_;
+}
+
+std::optional<MouseState> HeadlessPlatform::PollMouseEvent() {
+    if (mouseQueue_.empty()) {
+        return std::nullopt;
     }
+    mouse_ = mouseQueue_.front();
+    mouseQueue_.pop_front();
     return mouse_;
 }
 

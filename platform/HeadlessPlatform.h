@@ -52,7 +52,8 @@ public:
     // Each character of text as the key that types it (see keys::CharKey).
     void QueueText(std::string_view text);
     std::size_t PendingKeys() const { return keys_.size(); }
-    // Mouse states handed out one per Mouse() call; the last one stays.
+    // Mouse events handed out one per Mouse() or PollMouseEvent() call; the last one stays
+    // as the state.
     void QueueMouse(const MouseState& state);
     void SetMouse(const MouseState& state);
     // Consecutive idle polls with nothing left in the script before PollKey gives up with
@@ -74,6 +75,8 @@ public:
     KeyCode PollKey() override;
     KeyCode ReadKey() override;
     MouseState Mouse() override;
+    std::optional<MouseState> PollMouseEvent() override;
+    std::size_t PendingMouseEvents() const { return mouseQueue_.size(); }
     uint64_t TicksMs() override { return now_ms_; }
     void DelayMs(uint32_t delay_ms) override;
     TimeOfDay Now() override;

@@ -4,6 +4,7 @@
 // and scripted runs with a virtual clock and a queue of scripted keys.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -55,7 +56,12 @@ public:
     // The blocking one-character read of the widgets: the low byte of the next key.
     char ReadChar() { return static_cast<char>(ReadKey() & 0xFF); }
 
+    // Mouse, in framebuffer pixels. Moves and button changes queue up as events, so a click
+    // that is pressed and released between two calls is not lost. PollMouseEvent takes the
+    // next event (nullopt when none waits: the mouse did nothing). Mouse takes the next event
+    // when one waits and otherwise gives the state of the last one.
     virtual MouseState Mouse() = 0;
+    virtual std::optional<MouseState> PollMouseEvent() = 0;
 
     // Clock. Delays keep the window alive and keep keys typed meanwhile in the queue.
     virtual uint64_t TicksMs() = 0;

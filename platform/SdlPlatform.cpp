@@ -147,8 +147,13 @@ KeyCode SdlPlatform::ReadKey() {
 }
 
 MouseState SdlPlatform::Mouse() {
+    PollMouseEvent();
+    return mouseEvents_.Current();
+}
+
+std::optional<MouseState> SdlPlatform::PollMouseEvent() {
     Pump(0);
-    return mouse_;
+    return mouseEvents_.Take();
 }
 
 uint64_t SdlPlatform::TicksMs() { return SDL_GetTicks64(); }
@@ -222,17 +227,17 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         }
         break;
     case SDL_MOUSEMOTION:
-        UpdateMouse(event.motion.x, event.motion.y);
+        QueueMouse(event.motion.x, event.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (event.button.button == SDL_BUTTON_LEFT) {
-            mouse_.Left = down;
+            latestMouse_.Left = down;
         } else if (event.button.button == SDL_BUTTON_RIGHT) {
-            mouse_.Right = down;
+            latestMouse_.Right = down;
         }
-        UpdateMouse(event.button.x, event.button.y);
+        QueueMouse(event.button.x, event.button.y);
         break;
     }
     case SDL_WINDOWEVENT:
@@ -251,13 +256,14 @@ void SdlPlatform::QueueKey(KeyCode key) {
     }
 }
 
-void SdlPlatform::UpdateMouse(int windowX, int windowY) {
+void SdlPlatform::QueueMouse(int windowX, int windowY) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     const PixelPosition pixel = WindowToFramebuffer(windowX, windowY, width, height);
-    mouse_.X = pixel.X;
-    mouse_.Y = pixel.Y;
+    latestMouse_.X = pixel.X;
+    latestMouse_.Y = pixel.Y;
+    mouseEvents_.Arrive(latestMouse_);
 }
 
 void SdlPlatform::PresentIfChanged() {

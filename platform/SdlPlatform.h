@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/MouseEvents.h"
 #include "platform/Platform.h"
 #include "platform/SdlKeyMap.h"
 
@@ -35,6 +36,7 @@ public:
     KeyCode PollKey() override;
     KeyCode ReadKey() override;
     MouseState Mouse() override;
+    std::optional<MouseState> PollMouseEvent() override;
     uint64_t TicksMs() override;
     void DelayMs(uint32_t delay_ms) override;
     TimeOfDay Now() override;
@@ -56,7 +58,7 @@ private:
     void QueueKey(KeyCode key);
     void PresentIfChanged();
     void Present();
-    void UpdateMouse(int windowX, int windowY);
+    void QueueMouse(int windowX, int windowY);
 
     const Framebuffer& framebuffer_;
     SDL_Window* window_ = nullptr;
@@ -71,7 +73,8 @@ private:
     uint64_t presentedGeneration_ = 0;
     std::deque<KeyCode> keys_;
     KeyTranslator translator_;
-    MouseState mouse_{};
+    MouseState latestMouse_{};  // the state of the last event that arrived
+    MouseEventQueue mouseEvents_;
 };
 
 }  // namespace tavrok

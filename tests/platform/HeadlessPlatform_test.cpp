@@ -88,6 +88,16 @@ TEST(HeadlessPlatform, MouseStatesAreHandedOutOneByOneAndTheLastStays) {
     EXPECT_EQ(platform.Mouse(), (MouseState{false, true, 5, 6}));
 }
 
+TEST(HeadlessPlatform, PollMouseEventTellsWhetherTheMouseDidAnything) {
+    HeadlessPlatform platform;
+    EXPECT_EQ(platform.PollMouseEvent(), std::nullopt);
+    platform.QueueMouse({true, false, 480, 89});
+    EXPECT_EQ(platform.PendingMouseEvents(), 1u);
+    EXPECT_EQ(platform.PollMouseEvent(), (MouseState{true, false, 480, 89}));
+    EXPECT_EQ(platform.PollMouseEvent(), std::nullopt);
+    EXPECT_EQ(platform.Mouse(), (MouseState{true, false, 480, 89}));
+}
+
 TEST(HeadlessPlatform, RecordsModesTonesDelaysAndSpawnsInOrder) {
     HeadlessPlatform platform;
     platform.EnterGraphicsMode();
