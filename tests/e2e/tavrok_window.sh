@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The real tavrok in an SDL window under an Xvfb of its own, driven by real key presses:
+# dismiss the beta notes, let the welcome and the command-line level pass, compare the window
+# with the editor's framebuffer pixel for pixel, then ESC and Y; the editor must end with exit
+# code 0 and rewrite SETTINGS.INF.
+#
+# usage: tavrok_window.sh TAVROK SESSION_FIXTURE_DIR MAKE_E2E_LEVEL
+set -euo pipefail
+
+tavrok=$1
+fixtures=$2
+make_level=$3
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-window.XXXXXX")
+xvfb_pid=""
+tavrok_pid=""
+cleanup() {
+    if [ -n "$tavrok_pid" ] && kill -0 "$tavrok_pid" 2>/dev/null; then kill "$tavrok_pid" || true; fi
+    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/xvfb.log "$work"/tavrok.out; do
+        [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
+    done
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# --- an X server of our own: Xvfb chooses a free display and names it on fd 3 ---
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 150 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
+echo "Xvfb on $DISPLAY"
+
+# --- a working directory with the settings, the styles and a level ---
+mkdir "$work/run"
+cp "$fixtures/SETTINGS.INF" "$fixtures/styles.inf" "$work/run/"
+"$make_level" "$work/run/e2e.lev"
+cd "$work/run"
+
+SDL_AUDIODRIVER=dummy TAVROK_DUMP_FRAMEBUFFER="$work/screen.ppm" \
+    "$tavrok" e2e.lev >"$work/tavrok.out" 2>&1 &
+tavrok_pid=$!
+
+find_window() {
+    kill -0 "$tavrok_pid" 2>/dev/null || fail "tavrok ended before its window showed"
+    wid=$(xdotool search --onlyvisible --name '^Tavrok$' 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ]
+}
+wid=""
+wait_for 300 find_window || fail "no tavrok window appeared"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+echo "window $wid: ${WIDTH}x${HEIGHT}"
+scale=$((WIDTH / 640))
+[ "$scale" -ge 1 ] && [ "$WIDTH" -eq $((640 * scale)) ] && [ "$HEIGHT" -eq $((480 * scale)) ] ||
+    fail "the window is not a whole multiple of 640 x 480: ${WIDTH}x${HEIGHT}"
+
+# Real key presses (XTEST) go to the window that has the input focus.
+type_key() {
+    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" || true
+    xdotool key --delay 50 "$1"
+}
+
+# The beta notes wait for a key.
+sleep 0.5
+type_key space
+
+# After the welcome (2.5 s) and the level's notices the editor idles and writes its screen.
+shot_matches() {
+    [ -s "$work/screen.ppm" ] || return 1
+    cp "$work/screen.ppm" "$work/expected.ppm"
+    import -window "$wid" "$work/shot.png" 2>/dev/null || return 1
+    # Every framebuffer pixel is a scale x scale square; sampling keeps one pixel of each.
+    convert "$work/shot.png" -sample 640x480\! "$work/shot.ppm" || return 1
+    local differing
+    differing=$(compare -metric AE "$work/expected.ppm" "$work/shot.ppm" null: 2>&1 || true)
+    echo "differing pixels: $differing"
+    [ "$differing" = "0" ]
+}
+matched=no
+for _ in $(seq 40); do
+    if shot_matches; then matched=yes; break; fi
+    sleep 0.5
+done
+[ "$matched" = yes ] || fail "the window never showed the framebuffer"
+
+# The picture is the editor with the level: a lit block differs from an empty cell, and the
+# panels are not the map's colour.
+pixel() { convert "$work/shot.ppm" -format "%[pixel:p{$1,$2}]" info:; }
+lit=$(pixel 59 74)      # block (5,5) at zoom 2, cell (55,70)-(64,79)
+empty=$(pixel 300 300)  # block (29,28), empty
+panel=$(pixel 450 470)
+[ "$lit" != "$empty" ] || fail "the level is not drawn (block (5,5) looks like an empty cell)"
+[ "$panel" != "$empty" ] || fail "the panels look like the map"
+echo "lit block $lit, empty cell $empty, panel $panel"
+
+# --- quit: ESC asks, Y answers; then the goodbye (8 s) and the exit ---
+type_key Escape
+sleep 0.5
+type_key y
+wait_for 400 bash -c "! kill -0 $tavrok_pid 2>/dev/null" || fail "tavrok did not end after ESC, Y"
+set +e
+wait "$tavrok_pid"
+code=$?
+set -e
+tavrok_pid=""
+[ "$code" -eq 0 ] || fail "tavrok ended with exit code $code"
+
+settings=$(cat "$work/run/SETTINGS.INF")
+expected=$(printf '[Directories]\r\n/opt/quake/id1/gfx/base.wad\r\n/opt/quake/qbsp/\r\n/opt/quake/\r\n\r\ne2e.lev\r')
+[ "$settings" = "$expected" ] || fail "SETTINGS.INF was not rewritten with the level: $(od -c "$work/run/SETTINGS.INF" | head)"
+echo "PASS: window session, exit code 0, SETTINGS.INF rewritten"
