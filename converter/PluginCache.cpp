@@ -38,8 +38,13 @@ const LoadedPlugin& PluginCache::Load(const Settings& settings, std::string_view
                                                              : "cannot read plug-in file",
                           path, code);
     }
-    LoadedPlugin loaded{std::move(path), ReadPluginFile(*text)};
-    return files_.emplace(std::string(fileName), std::move(loaded)).first->second;
+    return Keep(fileName, std::move(path), *text);
+}
+
+const LoadedPlugin& PluginCache::Keep(std::string_view fileName, std::string path,
+                                      std::string_view text) {
+    LoadedPlugin loaded{std::move(path), ReadPluginFile(text)};
+    return files_.insert_or_assign(std::string(fileName), std::move(loaded)).first->second;
 }
 
 }  // namespace tavrok

@@ -24,6 +24,8 @@ public:
     // I/O error code as status) when it cannot be opened or read; nothing is kept then, as the
     // conversion ends. PluginDir does not change during a conversion.
     const LoadedPlugin& Load(const Settings& settings, std::string_view fileName);
+    // The same for a file whose text is already in memory (the fuzz target's input).
+    const LoadedPlugin& Keep(std::string_view fileName, std::string path, std::string_view text);
     std::size_t Size() const { return files_.size(); }
 
 private:
