@@ -169,6 +169,34 @@ TEST_F(GraphicsTextTest, CentredButtonLabelsFitTheirButtons) {
     EXPECT_LE(ok.Bottom, 280);
 }
 
+// The widest texts of the status bar (text at x 45, bar to 415), the message box (centred at
+// 320, face 193..447) and the notice panel (centred at 552, face 476..629), all at size 0.
+TEST_F(GraphicsTextTest, EditorTextsFitTheirPanels) {
+    g.SetTextSize(0);
+    struct Region {
+        int Width;
+        std::vector<std::string_view> Texts;
+    };
+    const Region regions[] = {
+        {369,
+         {"Tip:  You can make scripts. To record one, press F6 (start/stop)",
+          "Note:  The Style (T) defines the look and ambience of the level.",
+          "Tip:  Put secret items into very dark area (Until Secret Doors)",
+          "Dont Forget to look the txt files for this beta !!!"}},
+        {254,
+         {"Please read the Beta.txt and ReadMe.txt", "N = Level Name    1 = Set Next Level",
+          "Letters left to items = toggle/change", "Read README.TXT file for more help"}},
+        {153,
+         {"*Enter a blank to remove*", "Choose a .map file name", "Building level to BSP...",
+          "Building Level Done...", "................................"}},
+    };
+    for (const Region& region : regions) {
+        for (std::string_view text : region.Texts) {
+            EXPECT_LT(g.TextWidth(text), region.Width) << text;
+        }
+    }
+}
+
 // The text entry field at size 4: 23 characters and the cursor "_" from (481,437) stay inside
 // the black field (476,431)-(629,465).
 TEST_F(GraphicsTextTest, EntryFieldHoldsTwentyThreeCharactersAtSizeFour) {
