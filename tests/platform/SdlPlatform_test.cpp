@@ -45,7 +45,7 @@ TEST(SdlPlatform, OpensShowsAndHidesAWindowOnADisplay) {
         GTEST_SKIP() << "no DISPLAY";
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const DisplayLibraryAllocations ignored;
+    [[maybe_unused]] const DisplayLibraryAllocations ignored;
     Framebuffer fb;
     std::string error;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(fb, &error);
@@ -74,7 +74,7 @@ TEST(SdlPlatform, ClosingTheWindowArrivesAsEsc) {
         GTEST_SKIP() << "no DISPLAY";
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const DisplayLibraryAllocations ignored;
+    [[maybe_unused]] const DisplayLibraryAllocations ignored;
     const Framebuffer fb;
     std::string error;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(fb, &error);
