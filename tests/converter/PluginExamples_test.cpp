@@ -15,6 +15,7 @@
 #include "PluginTestRun.h"
 #include "SealCheck.h"
 #include "core/Labels.h"
+#include "core/Styles.h"
 #include "core/Text.h"
 #include "core/TextReader.h"
 
@@ -97,6 +98,40 @@ TEST(ShippedPlugins, EachConvertsWithValidBoxesInEveryRole) {
             EXPECT_GT(brushes, plain) << "role " << static_cast<int>(role);
         }
     }
+}
+
+// The example styles name only plug-ins that are shipped, and a level in the style that uses
+// them converts with valid boxes and stays sealed.
+TEST(ShippedPlugins, ExampleStylesNameShippedPlugins) {
+    StyleTable styles;
+    LoadStyles(styles, (Examples / "styles.inf").string());
+    const std::vector<std::string> shipped = ShippedPlugins();
+    const auto isShipped = [&](std::string_view name) {
+        return std::find(shipped.begin(), shipped.end(), name) != shipped.end();
+    };
+    int dressed = 0;
+    for (int slot = 1; slot <= styles.StyleCount; ++slot) {
+        const Style& style = styles.Slot(slot);
+        SCOPED_TRACE(style.StyleName.str());
+        if (style.HasPlugin()) EXPECT_TRUE(isShipped(style.StylePlugin.view()));
+        if (style.HasExtra()) EXPECT_TRUE(isShipped(style.StyleExtra.view()));
+        if (!style.HasPlugin() || !style.HasExtra()) continue;
+        ++dressed;
+        PluginTestRun t;
+        t.settings.PluginDir = (Examples / "plug-ins").string() + "/";
+        t.styles.MutableSlot(1) = style;
+        PlacePicture(t.level, {"#####", "#####", "#####", "##.##"}, 20, 20, DefaultLegend());
+        for (int y : {21, 22})
+            for (int x : {21, 22}) MutableBlockAt(t.level, x, y)->Architecture = 3;
+        WriteMap(*t.run);
+        const test::MapFile map = test::ReadMap(t.mapText.str());
+        for (const test::Entity& entity : map.entities)
+            for (const test::Brush& brush : entity.brushes)
+                EXPECT_NO_THROW(brush.ToBox()) << "brush at map line " << brush.line;
+        EXPECT_TRUE(test::CheckSeal(map, test::InsidePlaces(t.level, map, style.CeilingHeight))
+                        .sealed);
+    }
+    EXPECT_GE(dressed, 1);
 }
 
 // All three kinds at once: the style's plug-in on every block, two block plug-ins and a pool
