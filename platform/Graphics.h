@@ -30,10 +30,10 @@ struct SavedImage {
 
 // How a text size scales the font's design units to pixels: x * XNum / XDen, y * YNum / YDen.
 struct TextScale {
-    int XNum = 1;
-    int XDen = 3;
-    int YNum = 1;
-    int YDen = 3;
+    int XNum = 33;
+    int XDen = 100;
+    int YNum = 2;
+    int YDen = 7;
     friend bool operator==(const TextScale&, const TextScale&) = default;
 };
 TextScale ScaleOfTextSize(int size);
