@@ -72,7 +72,6 @@ private:
     void WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
                   std::string_view texture, std::string_view alignment);
     void AppendNumber(long number);
-    void AppendPoint(const MapPoint& point);
     void AppendQuoted(std::string_view text);
     void EndLine();
 
