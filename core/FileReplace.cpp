@@ -28,9 +28,11 @@ std::FILE* CreateBeside(const fs::path& target, fs::path& created, int& error) {
     std::random_device entropy;
     std::mt19937 pick(entropy());
     for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = ".";
+        name.append(target.filename().string()).append(".");
+        name.append(std::to_string(pick() % 1000000)).append(".new");
         created = target;
-        created.replace_filename("." + target.filename().string() + "." +
-                                 std::to_string(pick() % 1000000) + ".new");
+        created.replace_filename(name);
         errno = 0;
         if (std::FILE* file = std::fopen(created.c_str(), "wbx")) return file;
         error = ErrnoOr(EIO);

@@ -1,7 +1,11 @@
 #include "core/LevelFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 #include "core/FileReplace.h"
@@ -23,18 +27,26 @@ class ByteSource {
     }
     // The characters up to the terminator, which is consumed; nullopt when the file ends first.
     std::optional<std::string_view> Text() {
-        const auto rest = bytes_.subspan(at_);
-        const auto end = std::find(rest.begin(), rest.end(), TextTerminator);
-        if (end == rest.end()) return std::nullopt;
-        const auto length = static_cast<std::size_t>(end - rest.begin());
+        const auto* start = bytes_.data() + at_;
+        if (at_ < bytes_.size() && *start == TextTerminator) {  // most texts are empty
+            ++at_;
+            return std::string_view();
+        }
+        const auto* end =
+            static_cast<const uint8_t*>(std::memchr(start, TextTerminator, bytes_.size() - at_));
+        if (!end) return std::nullopt;
+        const auto length = static_cast<std::size_t>(end - start);
         at_ += length + 1;
-        return std::string_view(reinterpret_cast<const char*>(rest.data()), length);
+        return std::string_view(reinterpret_cast<const char*>(start), length);
     }
-    bool Bytes(uint8_t* into, std::size_t count) {
-        if (bytes_.size() - at_ < count) return false;
-        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), count, into);
+    // What is left to read.
+    std::span<const uint8_t> Rest() const { return bytes_.subspan(at_); }
+    // The next `count` bytes; nullptr when the file ends first.
+    const uint8_t* Take(std::size_t count) {
+        if (bytes_.size() - at_ < count) return nullptr;
+        const uint8_t* taken = bytes_.data() + at_;
         at_ += count;
-        return true;
+        return taken;
     }
 
   private:
@@ -42,56 +54,106 @@ class ByteSource {
     std::size_t at_ = 0;
 };
 
-bool ReadBlock(ByteSource& in, Block& block, const PluginList& plugins) {
-    uint8_t first[10];
-    uint8_t last[3];
-    if (!in.Bytes(first, sizeof first)) return false;
-    const std::optional<std::string_view> plugin = in.Text();
-    if (!plugin || !in.Bytes(last, sizeof last)) return false;
-    block.Shape = first[0];
-    block.Light = first[1];
-    block.Sound = first[2];
-    block.Object = first[3];
-    block.Entity = first[4];
-    block.Architecture = first[5];
-    block.Baddie = first[6];
-    block.Angle = first[7];
-    block.TargetX = first[8];
-    block.TargetY = first[9];
-    // Plug-ins are bound by name: the index is the plug-in's place in today's list, and a
-    // plug-in no longer present becomes 0.
-    block.Plugin = static_cast<uint8_t>(FindPlugin(plugins, UpperCase(PluginName(*plugin).view())));
-    block.Reserved12 = last[0];
-    block.Variant = last[1];
-    block.IsTarget = last[2];
+// FindPlugin for every block of a file, with the list's names upper-cased once: the file's
+// name is upper-cased before the look-up, and the list is compared without regard to case.
+class PluginLookup {
+  public:
+    explicit PluginLookup(const PluginList& plugins) {
+        for (int i = 1; i <= plugins.PluginCount && i <= PluginSlots; ++i)
+            names_[static_cast<std::size_t>(count_++)] = UpperCase(plugins.Name(i));
+    }
+    uint8_t Find(std::string_view name) const {
+        if (name.empty()) return 0;
+        name = name.substr(0, PluginName::Capacity);
+        char upper[PluginName::Capacity];
+        for (std::size_t i = 0; i < name.size(); ++i)
+            upper[i] =
+                name[i] >= 'a' && name[i] <= 'z' ? static_cast<char>(name[i] - 'a' + 'A') : name[i];
+        const std::string_view wanted(upper, name.size());
+        for (int i = 0; i < count_; ++i)
+            if (names_[static_cast<std::size_t>(i)] == wanted) return static_cast<uint8_t>(i + 1);
+        return 0;
+    }
+
+  private:
+    std::array<std::string, PluginSlots> names_;
+    int count_ = 0;
+};
+
+// A block entry holds the bytes of block positions 0..9 and 12..14, which the Block record
+// keeps in that same order.
+static_assert(sizeof(Block) == 15 && offsetof(Block, TargetY) == 9 &&
+              offsetof(Block, Reserved12) == 12 && offsetof(Block, IsTarget) == 14);
+
+// The block entries of a file into the grid, one after another. Plain pointers into the bytes
+// keep this loop, run for every block, tight.
+bool ReadBlocks(ByteSource& in, std::span<Block> blocks, const PluginLookup& plugins) {
+    const std::span<const uint8_t> rest = in.Rest();
+    const uint8_t* at = rest.data();
+    const uint8_t* const end = at + rest.size();
+    for (Block& block : blocks) {
+        if (end - at < 14) return false;  // an entry without a plug-in name takes 14 bytes
+        const uint8_t* name = at + 10;
+        const auto* terminator =
+            *name == TextTerminator
+                ? name
+                : static_cast<const uint8_t*>(
+                      std::memchr(name, TextTerminator, static_cast<std::size_t>(end - name)));
+        if (!terminator || end - terminator < 4) return false;
+        auto* bytes = reinterpret_cast<uint8_t*>(&block);
+        std::memcpy(bytes, at, 10);
+        // Bound by name: the index is the plug-in's place in today's list; one no longer
+        // there is 0.
+        block.Plugin =
+            terminator == name
+                ? 0
+                : plugins.Find(std::string_view(reinterpret_cast<const char*>(name),
+                                                static_cast<std::size_t>(terminator - name)));
+        block.Reserved11 = 0;
+        std::memcpy(bytes + 12, terminator + 1, 3);
+        at = terminator + 4;
+    }
+    in.Take(static_cast<std::size_t>(at - rest.data()));
     return true;
 }
+
+struct MessageView {
+    uint8_t Column = 1;
+    uint8_t Row = 1;
+    uint8_t MessageStyle = 1;
+    std::string_view Text;
+};
+
+// A level as read from the file, its texts still in the file's bytes: the caller's level is
+// replaced only once the whole file has been read.
+struct ParsedLevel {
+    std::string_view LevelName;
+    std::string_view NextMap;
+    uint8_t Style = 1;
+    std::array<Block, BlockCount> Grid{};
+    int Stored = 0;  // messages kept for the table
+    std::array<MessageView, 254> Messages{};
+};
 
 // Messages beyond the table's capacity are read, so that the whole file is checked, but not
 // stored. A counter of 0 (a file we never write) is an empty list.
-bool ReadMessages(ByteSource& in, MessageList& messages) {
+bool ReadMessages(ByteSource& in, ParsedLevel& parsed, int capacity) {
     const std::optional<uint8_t> counter = in.Byte();
     if (!counter) return false;
     const int announced = std::max(static_cast<int>(*counter) - 1, 0);
-    int stored = 0;
     for (int i = 1; i <= announced; ++i) {
-        uint8_t head[3];
-        if (!in.Bytes(head, sizeof head)) return false;
-        const std::optional<std::string_view> text = in.Text();
+        const uint8_t* head = in.Take(3);
+        const std::optional<std::string_view> text = head ? in.Text() : std::nullopt;
         if (!text) return false;
-        if (i > messages.Capacity()) continue;
-        MessageEntry& entry = messages.Slot(i);
-        entry.Column = head[0];
-        entry.Row = head[1];
-        entry.MessageStyle = head[2];
-        entry.Text = *text;
-        stored = i;
+        if (i > capacity) continue;
+        parsed.Messages[static_cast<std::size_t>(i - 1)] = {head[0], head[1], head[2], *text};
+        parsed.Stored = i;
     }
-    messages.MessageCount = static_cast<uint8_t>(stored + 1);
     return true;
 }
 
-LoadResult ReadLevel(ByteSource& in, Level& level, const PluginList& plugins) {
+LoadResult ReadLevel(ByteSource& in, ParsedLevel& parsed, const PluginLookup& plugins,
+                     int capacity) {
     const std::optional<std::string_view> name = in.Text();
     const std::optional<std::string_view> nextMap = name ? in.Text() : std::nullopt;
     const std::optional<uint8_t> style = nextMap ? in.Byte() : std::nullopt;
@@ -99,15 +161,33 @@ LoadResult ReadLevel(ByteSource& in, Level& level, const PluginList& plugins) {
     if (!size) return LoadResultTruncated;
     // A grid larger than ours is no file this suite writes; it is refused, not cut.
     if (*size > GridSize) return LoadResultMalformed;
-    level.LevelName = *name;
-    level.NextMap = *nextMap;
-    level.Style = *style;
+    parsed.LevelName = *name;
+    parsed.NextMap = *nextMap;
+    parsed.Style = *style;
     // A smaller grid fills the first s * s positions in grid order, not an s x s square.
-    const int blocks = *size * *size;
-    for (int i = 0; i < blocks; ++i)
-        if (!ReadBlock(in, level.Grid[static_cast<std::size_t>(i)], plugins))
-            return LoadResultTruncated;
-    return ReadMessages(in, level.Messages) ? LoadResultLoaded : LoadResultTruncated;
+    const auto blocks = static_cast<std::size_t>(*size * *size);
+    if (!ReadBlocks(in, std::span(parsed.Grid).first(blocks), plugins)) return LoadResultTruncated;
+    return ReadMessages(in, parsed, capacity) ? LoadResultLoaded : LoadResultTruncated;
+}
+
+// The parsed level replaces the caller's; the message table's slots beyond the file's
+// messages are reset, as ResetMessages does, keeping the texts' storage.
+void Commit(const ParsedLevel& parsed, Level& level) {
+    level.LevelName = parsed.LevelName;
+    level.NextMap = parsed.NextMap;
+    level.Style = parsed.Style;
+    level.Grid = parsed.Grid;
+    MessageList& messages = level.Messages;
+    for (int i = 1; i <= messages.Capacity(); ++i) {
+        const MessageView view =
+            i <= parsed.Stored ? parsed.Messages[static_cast<std::size_t>(i - 1)] : MessageView{};
+        MessageEntry& entry = messages.Slot(i);
+        entry.Column = view.Column;
+        entry.Row = view.Row;
+        entry.MessageStyle = view.MessageStyle;
+        entry.Text = view.Text;
+    }
+    messages.MessageCount = static_cast<uint8_t>(parsed.Stored + 1);
 }
 
 void PutText(std::string& out, std::string_view text) {
@@ -134,23 +214,48 @@ LoadResult LoadLevelFromBytes(Level& level, const PluginList& plugins,
     const std::optional<uint8_t> version = in.Byte();
     if (!version) return LoadResultTruncated;
     if (*version != LevelFileVersion) return LoadResultVersionMismatch;
-    Level scratch(level.Messages.Capacity());
-    ClearGrid(scratch);
-    ResetMessages(scratch);
-    const LoadResult result = ReadLevel(in, scratch, plugins);
-    if (result == LoadResultLoaded) level = std::move(scratch);
+    // A fresh grid is a cleared one. Kept off the stack: it is 37,500 bytes.
+    const auto parsed = std::make_unique<ParsedLevel>();
+    const LoadResult result =
+        ReadLevel(in, *parsed, PluginLookup(plugins), level.Messages.Capacity());
+    if (result == LoadResultLoaded) Commit(*parsed, level);
     return result;
 }
 
-LoadResult LoadLevel(Level& level, const PluginList& plugins, const std::string& path) {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
-        // DOS's I/O error code plus one; errno values stay well below our own two codes.
-        const int code = errno ? errno : EIO;
-        return static_cast<LoadResult>(std::clamp(code + 1, 2, 253));
+namespace {
+// The bytes of a file in one read where it fits the first buffer; errno on failure.
+struct FileBytes {
+    std::unique_ptr<uint8_t[]> Data;
+    std::size_t Size = 0;
+    int Error = 0;
+};
+
+FileBytes ReadFileBytes(const std::string& path) {
+    FileBytes file;
+    errno = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
+                                                       &std::fclose);
+    if (!in) return {nullptr, 0, errno ? errno : ENOENT};
+    std::size_t capacity = std::size_t{1} << 16;
+    file.Data = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    for (;;) {
+        file.Size += std::fread(file.Data.get() + file.Size, 1, capacity - file.Size, in.get());
+        if (std::ferror(in.get())) return {nullptr, 0, errno ? errno : EIO};
+        if (file.Size < capacity) return file;
+        if (capacity >= MaxFileBytes) return {nullptr, 0, EFBIG};
+        auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity * 2);
+        std::memcpy(larger.get(), file.Data.get(), file.Size);
+        file.Data = std::move(larger);
+        capacity *= 2;
     }
-    return LoadLevelFromBytes(
-        level, plugins, std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+}
+}  // namespace
+
+LoadResult LoadLevel(Level& level, const PluginList& plugins, const std::string& path) {
+    const FileBytes file = ReadFileBytes(path);
+    // DOS's I/O error code plus one; errno values stay well below our own two codes.
+    if (!file.Data) return static_cast<LoadResult>(std::clamp(file.Error + 1, 2, 253));
+    return LoadLevelFromBytes(level, plugins, std::span(file.Data.get(), file.Size));
 }
 
 std::string LevelToBytes(const Level& level, const PluginList& plugins) {

@@ -69,9 +69,8 @@ void ScanPlugins(PluginList& plugins, const Settings& settings) {
 
 int FindPlugin(const PluginList& plugins, std::string_view name) {
     if (name.empty()) return 0;
-    const std::string wanted = UpperCase(name);
     for (int i = 1; i <= std::min<int>(plugins.PluginCount, PluginSlots); ++i)
-        if (UpperCase(plugins.Name(i)) == wanted) return i;
+        if (EqualIgnoringCase(plugins.Name(i), name)) return i;
     return 0;
 }
 

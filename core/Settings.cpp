@@ -25,9 +25,9 @@ void SetSettingsDefaults(Settings& settings) {
 
 // DOS shipped C:\qbsp\quake101.wad, C:\qbsp\, C:\Quake\ and C:\Tavrok\Plug-ins\.
 void SetSettingsDefaults(Settings& settings, std::string_view homeDirectory) {
-    std::string home(homeDirectory);
-    while (!home.empty() && home.back() == '/') home.pop_back();
-    if (home.empty()) home = ".";
+    std::string_view root = homeDirectory;
+    while (!root.empty() && root.back() == '/') root.remove_suffix(1);
+    const std::string home(root.empty() ? std::string_view(".") : root);
     settings.WadFile = home + "/qbsp/quake101.wad";
     settings.BspDir = home + "/qbsp/";
     settings.QuakeDir = home + "/quake/";
@@ -49,8 +49,10 @@ void LoadSettingsFromText(Settings& settings, std::string_view text) {
 void LoadSettings(Settings& settings, const std::string& path) {
     FileReadError error = FileReadError::None;
     const std::optional<std::string> text = ReadWholeFile(path, &error);
-    if (error == FileReadError::CannotOpen)
-        FatalError(std::string(SettingsOpenErrorPrefix) + path + " !");
+    if (error == FileReadError::CannotOpen) {
+        std::string message(SettingsOpenErrorPrefix);
+        FatalError(message.append(path).append(" !"));
+    }
     if (!text) FatalError(std::string(SettingsLoadErrorMessage));
     LoadSettingsFromText(settings, *text);
 }

@@ -29,8 +29,8 @@ const TextureName& Style::Texture(int group, int variant) const {
                         [static_cast<std::size_t>(variant - 1)];
 }
 
-bool Style::HasPlugin() const { return UpperCase(StylePlugin.view()) != "*NOPLUG"; }
-bool Style::HasExtra() const { return UpperCase(StyleExtra.view()) != "*NOXTRA"; }
+bool Style::HasPlugin() const { return !EqualIgnoringCase(StylePlugin.view(), "*noplug"); }
+bool Style::HasExtra() const { return !EqualIgnoringCase(StyleExtra.view(), "*noxtra"); }
 
 const Style& StyleTable::Slot(int index) const {
     if (index < 1 || index > StyleSlots) index = 1;

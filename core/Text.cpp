@@ -38,6 +38,15 @@ std::string UpperCase(std::string_view text) {
     return upper;
 }
 
+namespace {
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+}  // namespace
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return Upper(x) == Upper(y); });
+}
+
 // Like Pascal's Val after skipping the leading blanks: the whole rest must be the number.
 long TextToNumber(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t");

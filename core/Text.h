@@ -13,6 +13,8 @@ int CountWords(std::string_view text);
 // Word n (1-based) between spaces; empty when n is beyond CountWords.
 std::string GetWord(std::string_view text, int n);
 std::string UpperCase(std::string_view text);
+// True when the texts are equal without regard to letter case (ASCII letters, as DOS compared).
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 // Decimal text to a whole number: leading blanks skipped, 0 when the rest is not a number.
 long TextToNumber(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace tavrok {
@@ -78,12 +79,21 @@ std::optional<std::string> ReadWholeFile(const std::string& path, FileReadError*
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) return fail(FileReadError::CannotOpen, errno ? errno : ENOENT);
+    // One read of the whole file where its size is known; a file that grows meanwhile is read
+    // on to its end.
+    std::error_code ec;
+    const std::uintmax_t expected = std::filesystem::file_size(path, ec);
     std::string text;
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        if (text.size() + got > MaxFileBytes) return fail(FileReadError::ReadFailed, EFBIG);
-        text.append(buffer, got);
+    std::size_t chunk =
+        !ec && expected < MaxFileBytes ? static_cast<std::size_t>(expected) + 1 : 4096;
+    for (std::size_t got = 0;; chunk = 65536) {
+        const std::size_t old = text.size();
+        if (old + chunk > MaxFileBytes + 1) chunk = MaxFileBytes + 1 - old;
+        text.resize(old + chunk);
+        got = std::fread(text.data() + old, 1, chunk, file.get());
+        text.resize(old + got);
+        if (text.size() > MaxFileBytes) return fail(FileReadError::ReadFailed, EFBIG);
+        if (got < chunk) break;
     }
     if (std::ferror(file.get())) return fail(FileReadError::ReadFailed, errno ? errno : EIO);
     if (error) *error = FileReadError::None;

@@ -26,24 +26,36 @@ constexpr std::array<uint8_t, 16> ShapeOfPattern = {
 };
 
 bool IsDoor(uint8_t object) { return object >= 25 && object <= 30; }
+
+// Which cells of row y (0-based) hold a block, with an empty cell beyond each border.
+using RowFlags = std::array<uint8_t, GridSize + 2>;
+
+void ReadRowFlags(const Level& level, int y, RowFlags& flags) {
+    flags.fill(0);
+    if (y < 0 || y >= GridSize) return;  // the solid outside
+    for (int x = 0; x < GridSize; ++x)
+        flags[static_cast<std::size_t>(x + 1)] =
+            level.Grid[static_cast<std::size_t>(y * GridSize + x)].Shape != 0;
+}
 }  // namespace
 
 // The pass only asks whether a Shape is 0 and never turns 0 into a block or back, so working
-// in place gives the same result in any visiting order. Neighbours beyond the border are the
-// solid outside.
+// in place gives the same result in any visiting order. It walks the grid row by row, with
+// the rows above and below at hand as flags: each Shape is read twice at most.
 void ClassifyWallShapes(Level& level) {
-    auto& grid = level.Grid;
+    RowFlags above{}, row{}, below{};
+    ReadRowFlags(level, 0, row);
     for (int y = 0; y < GridSize; ++y) {
-        for (int x = 0; x < GridSize; ++x) {
-            Block& block = grid[static_cast<std::size_t>(y * GridSize + x)];
-            if (IsDoor(block.Object) || block.Shape == 0) continue;
-            const std::size_t at = static_cast<std::size_t>(y * GridSize + x);
-            const unsigned north = y > 0 && grid[at - GridSize].Shape != 0;
-            const unsigned west = x > 0 && grid[at - 1].Shape != 0;
-            const unsigned east = x < GridSize - 1 && grid[at + 1].Shape != 0;
-            const unsigned south = y < GridSize - 1 && grid[at + GridSize].Shape != 0;
-            block.Shape = ShapeOfPattern[north << 3 | west << 2 | east << 1 | south];
+        ReadRowFlags(level, y + 1, below);
+        Block* block = &level.Grid[static_cast<std::size_t>(y * GridSize)];
+        for (std::size_t x = 1; x <= GridSize; ++x, ++block) {
+            const unsigned pattern = above[x] << 3 | row[x - 1] << 2 | row[x + 1] << 1 | below[x];
+            // Doors keep the Shape the editor gave them, and an empty cell stays empty.
+            const bool keep = IsDoor(block->Object) || !row[x];
+            block->Shape = keep ? block->Shape : ShapeOfPattern[pattern];
         }
+        above = row;
+        row = below;
     }
 }
 
