@@ -21,10 +21,10 @@ namespace {
 
 // Counts what the map writer writes and keeps none of it.
 class CountingBuffer : public std::streambuf {
-public:
+  public:
     std::size_t Bytes() const { return bytes_; }
 
-protected:
+  protected:
     std::streamsize xsputn(const char*, std::streamsize count) override {
         bytes_ += static_cast<std::size_t>(count);
         return count;
@@ -34,7 +34,7 @@ protected:
         return traits_type::not_eof(c);
     }
 
-private:
+  private:
     std::size_t bytes_ = 0;
 };
 
@@ -45,17 +45,18 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
 }
 
 std::string Box(std::string_view condition, std::string_view x1, std::string_view y1,
-                std::string_view z1, std::string_view x2, std::string_view y2,
-                std::string_view z2, std::string_view texture) {
+                std::string_view z1, std::string_view x2, std::string_view y2, std::string_view z2,
+                std::string_view texture) {
     return Lines({"--", "1", condition, x1, y1, z1, x2, y2, z2, texture});
 }
 
 std::string SixFace(std::string_view condition, int x1, int y1, int z1, int x2, int y2, int z2,
                     std::string_view texture) {
     std::string text = Lines({"--", "2", condition});
-    const int corners[6][9] = {{x1, y2, z2, x2, y2, z2, x2, y1, z2}, {x2, y2, z2, x2, y2, z1, x2, y1, z1},
-                               {x2, y2, z1, x1, y2, z1, x1, y1, z1}, {x1, y2, z1, x1, y2, z2, x1, y1, z2},
-                               {x1, y1, z2, x2, y1, z2, x2, y1, z1}, {x1, y2, z2, x1, y2, z1, x2, y2, z1}};
+    const int corners[6][9] = {
+        {x1, y2, z2, x2, y2, z2, x2, y1, z2}, {x2, y2, z2, x2, y2, z1, x2, y1, z1},
+        {x2, y2, z1, x1, y2, z1, x1, y1, z1}, {x1, y2, z1, x1, y2, z2, x1, y1, z2},
+        {x1, y1, z2, x2, y1, z2, x2, y1, z1}, {x1, y2, z2, x1, y2, z1, x2, y2, z1}};
     for (const auto& face : corners) {
         std::string line;
         for (int point = 0; point < 3; ++point)
@@ -69,34 +70,41 @@ std::string SixFace(std::string_view condition, int x1, int y1, int z1, int x2, 
 
 // The trimmed hall of the examples and a little more: skirting and cornice on every wall, a
 // beam through every block, a lamp bracket on the row - 1 walls; a light, a sound and a named
-// marker in every block.
-std::string BenchPlugin() {
+// marker in every block. Silent, the same ten records carry a condition that the style's
+// plug-in never meets and there are no entity records: the map is that of the level without
+// a plug-in, and what the run costs more is the plug-in's own work.
+std::string BenchPlugin(bool silent = false) {
     std::string text = Lines({"2", "bench: trims, beams, three entities", "-", "-", "1", "1", "1",
                               "1", "1", "1", "1", "1", "1", "1", "-- brushes --", "10"});
-    text += SixFace("%NONORTHBLK", 0, 144, 15, 150, 150, 23, "metal1_2");
-    text += SixFace("%NOSOUTHBLK", 0, 0, 15, 150, 6, 23, "metal1_2");
-    text += Box("%NOWESTBLK", "144", "0", "15", "150", "150", "23", "metal1_2");
-    text += Box("%NOEASTBLK", "0", "0", "15", "6", "150", "23", "metal1_2");
-    text += Box("%NONORTHBLK", "0", "142", "%CEIHEI - 8", "150", "150", "%CEIHEI", "%WALLS");
-    text += Box("%NOSOUTHBLK", "0", "0", "%CEIHEI - 8", "150", "8", "%CEIHEI", "%WALLS");
-    text += Box("%NOWESTBLK", "142", "0", "%CEIHEI - 8", "150", "150", "%CEIHEI", "%WALLS");
-    text += Box("%NOEASTBLK", "0", "0", "%CEIHEI - 8", "8", "150", "%CEIHEI", "%WALLS");
-    text += Box("%NORMAL", "0", "68", "%CEIHEI - 12", "150", "82", "%CEIHEI", "wood1_1");
-    text += Box("%NOSOUTHBLK", "67", "0", "100", "83", "10", "116", "metal1_2");
-    text += Lines({"-- entities --", "3", "--",
-                   "1", "light", "origin", "75 75 %CEIHEI", "light", "150", "%ENDKEY", "--",
-                   "2", "ambient_drip", "origin", "75 75 64", "%ENDKEY", "--",
-                   "3", "info_null", "targetname", "spot", "%ENDKEY", "--"});
+    const auto keep = [silent](std::string_view condition) {
+        return silent ? std::string_view("%NONORTHPLG") : condition;
+    };
+    text += SixFace(keep("%NONORTHBLK"), 0, 144, 15, 150, 150, 23, "metal1_2");
+    text += SixFace(keep("%NOSOUTHBLK"), 0, 0, 15, 150, 6, 23, "metal1_2");
+    text += Box(keep("%NOWESTBLK"), "144", "0", "15", "150", "150", "23", "metal1_2");
+    text += Box(keep("%NOEASTBLK"), "0", "0", "15", "6", "150", "23", "metal1_2");
+    text += Box(keep("%NONORTHBLK"), "0", "142", "%CEIHEI - 8", "150", "150", "%CEIHEI", "%WALLS");
+    text += Box(keep("%NOSOUTHBLK"), "0", "0", "%CEIHEI - 8", "150", "8", "%CEIHEI", "%WALLS");
+    text += Box(keep("%NOWESTBLK"), "142", "0", "%CEIHEI - 8", "150", "150", "%CEIHEI", "%WALLS");
+    text += Box(keep("%NOEASTBLK"), "0", "0", "%CEIHEI - 8", "8", "150", "%CEIHEI", "%WALLS");
+    text += Box(keep("%NORMAL"), "0", "68", "%CEIHEI - 12", "150", "82", "%CEIHEI", "wood1_1");
+    text += Box(keep("%NOSOUTHBLK"), "67", "0", "100", "83", "10", "116", "metal1_2");
+    if (silent) return text + Lines({"-- entities --", "0", "--"});
+    text += Lines({"-- entities --", "3",          "--",       "1",       "light", "origin",
+                   "75 75 %CEIHEI",  "light",      "150",      "%ENDKEY", "--",    "2",
+                   "ambient_drip",   "origin",     "75 75 64", "%ENDKEY", "--",    "3",
+                   "info_null",      "targetname", "spot",     "%ENDKEY", "--"});
     return text;
 }
 
 struct BenchFiles {
     BenchFiles() {
         std::random_device entropy;
-        dir = std::filesystem::temp_directory_path() / ("tavrok-plg-bench-" +
-                                                        std::to_string(entropy()));
+        dir = std::filesystem::temp_directory_path() /
+              ("tavrok-plg-bench-" + std::to_string(entropy()));
         std::filesystem::create_directory(dir);
         std::ofstream(dir / "BENCH.PLG", std::ios::binary) << BenchPlugin();
+        std::ofstream(dir / "SILENT.PLG", std::ios::binary) << BenchPlugin(true);
         for (int y = 1; y <= GridSize; ++y)
             for (int x = 1; x <= GridSize; ++x) SetBlockField(level, BlockField::Shape, 1, x, y);
         ClassifyWallShapes(level);
@@ -132,8 +140,10 @@ void ConvertFullLevel(benchmark::State& state, std::string_view stylePlugin) {
 }
 
 void BM_FullLevelWithoutPlugin(benchmark::State& state) { ConvertFullLevel(state, "*noplug"); }
-void BM_FullLevelWithStylePlugin(benchmark::State& state) {
-    ConvertFullLevel(state, "BENCH.PLG");
+void BM_FullLevelWithStylePlugin(benchmark::State& state) { ConvertFullLevel(state, "BENCH.PLG"); }
+
+void BM_FullLevelWithSilentStylePlugin(benchmark::State& state) {
+    ConvertFullLevel(state, "SILENT.PLG");
 }
 
 void BM_ReadPluginFile(benchmark::State& state) {
@@ -143,6 +153,7 @@ void BM_ReadPluginFile(benchmark::State& state) {
 
 BENCHMARK(BM_FullLevelWithoutPlugin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullLevelWithStylePlugin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullLevelWithSilentStylePlugin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPluginFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
