@@ -22,8 +22,7 @@ std::string FindPluginFile(const std::string& path) {
     const std::string name = UpperCase(wanted.filename().string());
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         if (UpperCase(it->path().filename().string()) == name)
-            return wanted.has_parent_path() ? it->path().string()
-                                            : it->path().filename().string();
+            return wanted.has_parent_path() ? it->path().string() : it->path().filename().string();
     return path;
 }
 

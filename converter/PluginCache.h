@@ -19,7 +19,7 @@ struct LoadedPlugin {
 };
 
 class PluginCache {
-public:
+  public:
     // The file of that name in the settings' PluginDir, parsed. Throws ConversionFailure (the
     // I/O error code as status) when it cannot be opened or read; nothing is kept then, as the
     // conversion ends. PluginDir does not change during a conversion.
@@ -28,7 +28,7 @@ public:
     const LoadedPlugin& Keep(std::string_view fileName, std::string path, std::string_view text);
     std::size_t Size() const { return files_.size(); }
 
-private:
+  private:
     std::map<std::string, LoadedPlugin, std::less<>> files_;  // by file name
 };
 

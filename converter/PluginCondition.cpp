@@ -39,9 +39,12 @@ constexpr std::array<KeywordRow, 17> Keywords{{
 uint8_t PluginValue(const Level& level, uint8_t pluginMode, int x, int y) {
     if (!OnGrid(x, y)) return 0;
     switch (pluginMode) {
-        case 2: return GetBlockField(level, BlockField::Plugin, x, y);
-        case 3: return GetBlockField(level, BlockField::Architecture, x, y);
-        default: return 0;
+        case 2:
+            return GetBlockField(level, BlockField::Plugin, x, y);
+        case 3:
+            return GetBlockField(level, BlockField::Architecture, x, y);
+        default:
+            return 0;
     }
 }
 }  // namespace
@@ -64,10 +67,18 @@ void PluginNeighbour(PluginCompass side, int x, int y, int& nx, int& ny) {
     nx = x;
     ny = y;
     switch (side) {
-        case PluginCompass::North: ny = y + 1; break;
-        case PluginCompass::South: ny = y - 1; break;
-        case PluginCompass::West: nx = x + 1; break;
-        case PluginCompass::East: nx = x - 1; break;
+        case PluginCompass::North:
+            ny = y + 1;
+            break;
+        case PluginCompass::South:
+            ny = y - 1;
+            break;
+        case PluginCompass::West:
+            nx = x + 1;
+            break;
+        case PluginCompass::East:
+            nx = x - 1;
+            break;
     }
 }
 
@@ -81,11 +92,16 @@ bool EvalPluginCondition(const Level& level, uint8_t pluginMode, int x, int y,
         return PluginValue(level, pluginMode, nx, ny) == PluginValue(level, pluginMode, x, y);
     };
     switch (condition.Test) {
-        case PluginTest::HasBlock: return hasBlock();
-        case PluginTest::NoBlock: return !hasBlock();
-        case PluginTest::SamePlugin: return same();
-        case PluginTest::OtherPlugin: return !same();
-        case PluginTest::Always: break;
+        case PluginTest::HasBlock:
+            return hasBlock();
+        case PluginTest::NoBlock:
+            return !hasBlock();
+        case PluginTest::SamePlugin:
+            return same();
+        case PluginTest::OtherPlugin:
+            return !same();
+        case PluginTest::Always:
+            break;
     }
     return true;
 }

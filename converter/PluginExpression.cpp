@@ -37,12 +37,17 @@ int32_t PluginHeight::Value(uint16_t ceilingHeight) const {
     const int64_t h = ceilingHeight;
     const int64_t n = Operand(Number);
     switch (Operator) {
-        case CeilingOperator::Plus: return Saturate(n + h);
-        case CeilingOperator::Minus: return Saturate(h - n);
-        case CeilingOperator::Times: return Saturate(n * h);
+        case CeilingOperator::Plus:
+            return Saturate(n + h);
+        case CeilingOperator::Minus:
+            return Saturate(h - n);
+        case CeilingOperator::Times:
+            return Saturate(n * h);
         // Division by 0 has no value of its own; the height stays H.
-        case CeilingOperator::Divide: return n == 0 ? Saturate(h) : Saturate(h / n);
-        case CeilingOperator::None: break;
+        case CeilingOperator::Divide:
+            return n == 0 ? Saturate(h) : Saturate(h / n);
+        case CeilingOperator::None:
+            break;
     }
     return Saturate(h);
 }

@@ -21,7 +21,7 @@ constexpr std::string_view LineEndsAndBlanks = " \t\r\n";
 // empty lines and ignores the rest of its line, every other item is a whole line, and at the
 // end of the file every number reads 0 and every line the empty line.
 class PluginReader {
-public:
+  public:
     explicit PluginReader(std::string_view text) : text_(text), reader_(text) {}
 
     bool AtEnd() const { return reader_.AtEnd(); }
@@ -40,7 +40,7 @@ public:
         return *number;
     }
 
-private:
+  private:
     int LineAt(std::size_t offset) const {
         const std::string_view before = text_.substr(0, std::min(offset, text_.size()));
         return static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
@@ -171,8 +171,8 @@ std::ostream& operator<<(std::ostream& os, const PluginSwitches& s) {
 std::ostream& operator<<(std::ostream& os, const PluginBrush& brush) {
     os << "PluginBrush{" << brush.Condition << " ";
     if (const auto* box = std::get_if<PluginBox>(&brush.Form)) {
-        os << box->X1 << " " << box->Y1 << " " << box->Z1 << " " << box->X2 << " " << box->Y2
-           << " " << box->Z2 << " " << box->Texture.Name;
+        os << box->X1 << " " << box->Y1 << " " << box->Z1 << " " << box->X2 << " " << box->Y2 << " "
+           << box->Z2 << " " << box->Texture.Name;
     } else {
         os << "six faces";
     }

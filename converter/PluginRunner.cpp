@@ -30,10 +30,14 @@ int16_t Shifted(int block, int64_t offset) {
 
 std::string_view TextureFor(const Conversion& run, int x, int y, const PluginTexture& texture) {
     switch (texture.Kind) {
-        case PluginTextureKind::Floor: return FloorTexture(run, x, y).view();
-        case PluginTextureKind::Ceiling: return CeilingTexture(run, x, y).view();
-        case PluginTextureKind::Walls: return WallTexture(run, x, y).view();
-        case PluginTextureKind::Named: break;
+        case PluginTextureKind::Floor:
+            return FloorTexture(run, x, y).view();
+        case PluginTextureKind::Ceiling:
+            return CeilingTexture(run, x, y).view();
+        case PluginTextureKind::Walls:
+            return WallTexture(run, x, y).view();
+        case PluginTextureKind::Named:
+            break;
     }
     return texture.Name;
 }
@@ -82,17 +86,19 @@ std::string OriginValue(const Conversion& run, const PluginKeyValue& pair, int x
 
 void WriteKey(Conversion& run, const PluginKeyValue& pair, int x, int y) {
     switch (pair.Rule) {
-        case PluginKeyRule::Plain: run.map.WriteKeyValue(pair.Key, pair.Value); return;
-        case PluginKeyRule::Origin: run.map.WriteKeyValue(pair.Key, OriginValue(run, pair, x, y));
+        case PluginKeyRule::Plain:
+            run.map.WriteKeyValue(pair.Key, pair.Value);
+            return;
+        case PluginKeyRule::Origin:
+            run.map.WriteKeyValue(pair.Key, OriginValue(run, pair, x, y));
             return;
         case PluginKeyRule::Name:
             // door on column 12, row 7 becomes door-12-7: each block's names are its own.
-            run.map.WriteKeyValue(pair.Key, pair.Value + "-" + NumberToText(x) + "-" +
-                                                NumberToText(y));
+            run.map.WriteKeyValue(pair.Key,
+                                  pair.Value + "-" + NumberToText(x) + "-" + NumberToText(y));
             return;
     }
 }
-
 
 [[noreturn]] void Fail(const std::string& path, const PluginReadFailure& failure) {
     throw ConversionFailure(FailureNoNumber, "plug-in file " + path + ", line " +
@@ -109,14 +115,14 @@ void WritePluginBrush(Conversion& run, int x, int y, const PluginBrush& brush) {
         WriteSixFace(run, x, y, std::get<PluginSixFace>(brush.Form));
 }
 
-void RunPluginBrushes(Conversion& run, std::string_view fileName, BuiltIns builtIns, int x,
-                      int y) {
+void RunPluginBrushes(Conversion& run, std::string_view fileName, BuiltIns builtIns, int x, int y) {
     const LoadedPlugin& plugin = run.pluginFiles.Load(run.settings, fileName);
     const PluginPass& pass = plugin.File.Brushes;
     if (pass.Switches && builtIns == BuiltIns::With)
         WritePluginBuiltInBrushes(run, *pass.Switches, x, y);
     for (const PluginStep& step : pass.Steps)
-        if (const auto* brush = std::get_if<PluginBrush>(&step)) WritePluginBrush(run, x, y, *brush);
+        if (const auto* brush = std::get_if<PluginBrush>(&step))
+            WritePluginBrush(run, x, y, *brush);
     if (pass.Failure) Fail(plugin.Path, *pass.Failure);
 }
 

@@ -18,8 +18,7 @@ struct Conversion;  // the run state of one conversion (converter/Conversion.h)
 enum class BuiltIns { Without, With };
 
 void RunPluginBrushes(Conversion& run, std::string_view fileName, BuiltIns builtIns, int x, int y);
-void RunPluginEntities(Conversion& run, std::string_view fileName, BuiltIns builtIns, int x,
-                       int y);
+void RunPluginEntities(Conversion& run, std::string_view fileName, BuiltIns builtIns, int x, int y);
 
 // The writing half of ReadPluginBrush: writes the record for the block at column x, row y when
 // its condition holds. A brush whose texture comes out empty is left out.

@@ -11,7 +11,8 @@ namespace {
 constexpr std::array<const char*, 4> Sides{"NORTH", "SOUTH", "WEST", "EAST"};
 
 // Where each compass word of the conditions looks from (10, 10): north is row + 1.
-constexpr std::array<std::array<int, 2>, 4> NeighbourOf10x10{{{10, 11}, {10, 9}, {11, 10}, {9, 10}}};
+constexpr std::array<std::array<int, 2>, 4> NeighbourOf10x10{
+    {{10, 11}, {10, 9}, {11, 10}, {9, 10}}};
 
 Level LevelWith(std::initializer_list<std::array<int, 2>> blocks) {
     Level level(ConverterMessageSlots);
@@ -57,10 +58,11 @@ TEST(PluginCondition, KeywordIsTheWholeLineInAnyLetterCase) {
         bool applies;
     };
     const Case cases[] = {
-        {"%ONLYNORTHBLK", false},  {"%onlynorthblk", false}, {"%OnlyWestBlk", false},
-        {"%ONLYNORTHBLK ", true},  {" %ONLYNORTHBLK", true}, {"%NORMAL", true},
-        {"%normal", true},         {"", true},               {"anything else", true},
-        {"%ONLYNORTH", true},
+        {"%ONLYNORTHBLK", false}, {"%onlynorthblk", false},
+        {"%OnlyWestBlk", false},  {"%ONLYNORTHBLK ", true},
+        {" %ONLYNORTHBLK", true}, {"%NORMAL", true},
+        {"%normal", true},        {"", true},
+        {"anything else", true},  {"%ONLYNORTH", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EvalPluginCondition(level, 2, 5, 5, c.line), c.applies) << '"' << c.line << '"';
@@ -94,7 +96,8 @@ TEST(PluginCondition, BlockModeComparesPlugInFieldsAndExtraModeArchitecture) {
     set(BlockField::Architecture, 3, 10, 10);
     set(BlockField::Architecture, 3, 11, 10);  // west: another extra block
     EXPECT_TRUE(EvalPluginCondition(level, 3, 10, 10, "%ONLYWESTPLG"));
-    EXPECT_FALSE(EvalPluginCondition(level, 3, 10, 10, "%ONLYNORTHPLG"));  // Plugin is not looked at
+    EXPECT_FALSE(
+        EvalPluginCondition(level, 3, 10, 10, "%ONLYNORTHPLG"));  // Plugin is not looked at
     EXPECT_TRUE(EvalPluginCondition(level, 3, 10, 10, "%NOSOUTHPLG"));
 }
 

@@ -113,8 +113,12 @@ TEST(ShippedPlugins, ExampleStylesNameShippedPlugins) {
     for (int slot = 1; slot <= styles.StyleCount; ++slot) {
         const Style& style = styles.Slot(slot);
         SCOPED_TRACE(style.StyleName.str());
-        if (style.HasPlugin()) EXPECT_TRUE(isShipped(style.StylePlugin.view()));
-        if (style.HasExtra()) EXPECT_TRUE(isShipped(style.StyleExtra.view()));
+        if (style.HasPlugin()) {
+            EXPECT_TRUE(isShipped(style.StylePlugin.view()));
+        }
+        if (style.HasExtra()) {
+            EXPECT_TRUE(isShipped(style.StyleExtra.view()));
+        }
         if (!style.HasPlugin() || !style.HasExtra()) continue;
         ++dressed;
         PluginTestRun t;
@@ -128,8 +132,8 @@ TEST(ShippedPlugins, ExampleStylesNameShippedPlugins) {
         for (const test::Entity& entity : map.entities)
             for (const test::Brush& brush : entity.brushes)
                 EXPECT_NO_THROW(brush.ToBox()) << "brush at map line " << brush.line;
-        EXPECT_TRUE(test::CheckSeal(map, test::InsidePlaces(t.level, map, style.CeilingHeight))
-                        .sealed);
+        EXPECT_TRUE(
+            test::CheckSeal(map, test::InsidePlaces(t.level, map, style.CeilingHeight)).sealed);
     }
     EXPECT_GE(dressed, 1);
 }

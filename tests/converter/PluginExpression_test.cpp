@@ -14,8 +14,8 @@ TEST(PluginHeight, ZLinesWithCeilingHeight175) {
         {"0", 0},
         {"120", 120},
         {"-49", -49},
-        {"  12", 12},             // blanks before the number are skipped
-        {"12 ", 0},               // but nothing may follow its digits
+        {"  12", 12},  // blanks before the number are skipped
+        {"12 ", 0},    // but nothing may follow its digits
         {"12ft", 0},
         {"abc", 0},
         {"", 0},

@@ -18,8 +18,8 @@ const std::string FaceLine = "( 0 0 0 ) ( 0 150 0 ) ( 150 150 0 ) %WALLS 0 0 0 1
 // One box and one six-face record, then one entity record with a brush of its own.
 std::string SampleFile() {
     std::string text = PluginHeader() + PluginSwitchLines("1000000000");
-    text += PluginLines({"-- brushes --", "2", "box", "1", "%NORMAL", "10", "20", "0", "30",
-                         "40", "%CEIHEI - 5", "%FLOOR", "six faces", "2", "%NOSOUTHBLK"});
+    text += PluginLines({"-- brushes --", "2", "box", "1", "%NORMAL", "10", "20", "0", "30", "40",
+                         "%CEIHEI - 5", "%FLOOR", "six faces", "2", "%NOSOUTHBLK"});
     for (int i = 0; i < 6; ++i) text += PluginLines({FaceLine});
     text += PluginLines({"-- entities --", "1", "free", "0", "func_wall", "targetname", "gate",
                          "%BRUSH", "1", "%NORMAL", "0", "0", "0", "5", "5", "5", "wood1_1",
@@ -54,9 +54,9 @@ TEST(PluginFile, EntityPartSkipsBrushRecordsByLinesAndReadsEntities) {
 }
 
 TEST(PluginFile, NumbersSkipBlanksAndEmptyLinesAndIgnoreTheRestOfTheirLine) {
-    const std::string text = PluginHeader() +
-                             PluginLines({"5", "", "   ", "  0 walls off", "-1", "1;on", "0",
-                                          "0", "0", "0", "0", "0", "section", "0 brushes"});
+    const std::string text =
+        PluginHeader() + PluginLines({"5", "", "   ", "  0 walls off", "-1", "1;on", "0", "0", "0",
+                                      "0", "0", "0", "section", "0 brushes"});
     const PluginPass pass = ReadPluginBrushPart(text);
     EXPECT_FALSE(pass.Failure);
     EXPECT_EQ(*pass.Switches, (PluginSwitches{.Ceiling = true, .Floor = true, .Doors = true}));
@@ -74,9 +74,9 @@ TEST(PluginFile, AtTheEndEveryNumberReadsZeroAndEveryLineEmpty) {
 
 TEST(PluginFile, RecordsBeyondTheEndOfTheFileAreNotRead) {
     // Five brush records announced, one present and cut short after its z2 line.
-    const std::string text = PluginHeader() + PluginSwitchLines("0000000000") +
-                             PluginLines({"--", "5", "free", "1", "%NORMAL", "0", "0", "0",
-                                          "150", "150", "20"});
+    const std::string text =
+        PluginHeader() + PluginSwitchLines("0000000000") +
+        PluginLines({"--", "5", "free", "1", "%NORMAL", "0", "0", "0", "150", "150", "20"});
     const PluginPass pass = ReadPluginBrushPart(text);
     EXPECT_FALSE(pass.Failure);
     ASSERT_EQ(pass.Steps.size(), 1u);
@@ -91,9 +91,9 @@ TEST(PluginFile, RecordsBeyondTheEndOfTheFileAreNotRead) {
 }
 
 TEST(PluginFile, EntityKeysRunningToTheEndOfTheFileEndTheRecordThere) {
-    const std::string text = PluginHeader() + PluginSwitchLines("0000000000") +
-                             PluginLines({"--", "0", "--", "1", "--", "0", "light", "light",
-                                          "300"});
+    const std::string text =
+        PluginHeader() + PluginSwitchLines("0000000000") +
+        PluginLines({"--", "0", "--", "1", "--", "0", "light", "light", "300"});
     const PluginPass pass = ReadPluginEntityPart(text);
     EXPECT_FALSE(pass.Failure);
     ASSERT_EQ(pass.Steps.size(), 3u);
@@ -112,25 +112,46 @@ TEST(PluginFile, MissingNumbersStopThePassAtTheirLine) {
         std::size_t steps;
     };
     const Case cases[] = {
-        {PluginHeader() + PluginLines({"1", "0", "0", "0", "on"}), false,
-         {9, "the lights switch"}, false, 0},
-        {PluginHeader() + switches + PluginLines({"--", "", "two"}), false,
-         {17, "the number of brush records"}, true, 0},
+        {PluginHeader() + PluginLines({"1", "0", "0", "0", "on"}),
+         false,
+         {9, "the lights switch"},
+         false,
+         0},
+        {PluginHeader() + switches + PluginLines({"--", "", "two"}),
+         false,
+         {17, "the number of brush records"},
+         true,
+         0},
         {PluginHeader() + switches +
              PluginLines({"--", "2", "free", "1", "%NORMAL", "0", "0", "0", "1", "1", "1", "t",
                           "free", "box", "%NORMAL"}),
-         false, {28, "the kind of a brush record"}, true, 1},
+         false,
+         {28, "the kind of a brush record"},
+         true,
+         1},
         {PluginHeader() + switches + PluginLines({"--", "1", "free", "1", "%NORMAL", "x1"}),
-         false, {20, "the box corner x1"}, true, 0},
+         false,
+         {20, "the box corner x1"},
+         true,
+         0},
         // The entity pass skips the corners as lines: the same file reads on there.
         {PluginHeader() + switches + PluginLines({"--", "1", "free", "1", "%NORMAL", "x1"}),
-         true, {}, true, 0},
+         true,
+         {},
+         true,
+         0},
         {PluginHeader() + switches + PluginLines({"--", "0", "--", "1", "--", "one", "light"}),
-         true, {20, "the first line of an entity record"}, true, 0},
+         true,
+         {20, "the first line of an entity record"},
+         true,
+         0},
         {PluginHeader() + switches +
-             PluginLines({"--", "0", "--", "1", "--", "0", "func_wall", "wait", "2", "%BRUSH",
-                          "box"}),
-         true, {25, "the kind of a brush record"}, true, 2},
+             PluginLines(
+                 {"--", "0", "--", "1", "--", "0", "func_wall", "wait", "2", "%BRUSH", "box"}),
+         true,
+         {25, "the kind of a brush record"},
+         true,
+         2},
     };
     for (const Case& c : cases) {
         const PluginPass pass =

@@ -25,10 +25,10 @@ std::string BrushFile(std::string_view switches, long count, std::string records
            PluginLines({"-- brushes --", std::to_string(count)}) + records;
 }
 
-const std::string SouthTrim = PluginLines({"south trim", "1", "%NOSOUTHBLK", "0", "0", "0",
-                                           "150", "10", "%CEIHEI - 20", "wood1_1"});
-const std::string Beam = PluginLines({"beam", "1", "%NORMAL", "0", "70", "%CEIHEI - 10", "150",
-                                      "80", "%CEIHEI", "%CEILING"});
+const std::string SouthTrim = PluginLines(
+    {"south trim", "1", "%NOSOUTHBLK", "0", "0", "0", "150", "10", "%CEIHEI - 20", "wood1_1"});
+const std::string Beam = PluginLines(
+    {"beam", "1", "%NORMAL", "0", "70", "%CEIHEI - 10", "150", "80", "%CEIHEI", "%CEILING"});
 
 TEST(RunPluginBrushes, ConditionDecidesAndTheNextRecordIsStillRead) {
     PluginTestRun t;
@@ -65,8 +65,9 @@ TEST(RunPluginBrushes, FailedSixFaceRecordLeavesTheFileAligned) {
 
     t.Put(2, 4);  // now the six-face record applies: north is row + 1
     RunPluginBrushes(*t.run, "SIX.PLG", BuiltIns::Without, 2, 3);
-    const std::string face = "( -3500 -3350 15 ) ( -3500 -3200 15 ) ( -3350 -3200 15 ) cop1_1 "
-                             "0 0 0 1 1\r\n";
+    const std::string face =
+        "( -3500 -3350 15 ) ( -3500 -3200 15 ) ( -3350 -3200 15 ) cop1_1 "
+        "0 0 0 1 1\r\n";
     std::string six = "{\r\n";
     for (int i = 0; i < 6; ++i) six += face;
     six += "}\r\n";
@@ -83,8 +84,8 @@ TEST(RunPluginBrushes, TextureWordsFollowTheBlocksVariantAndOnlyExactSpelling) {
     const auto box = [](std::string_view texture) {
         return PluginLines({"--", "1", "%NORMAL", "0", "0", "0", "1", "1", "1", texture});
     };
-    t.files.Write("TEX.PLG", BrushFile("0000000000", 3, box("%FLOOR") + box("%WALLS") +
-                                                             box("%floor")));
+    t.files.Write("TEX.PLG",
+                  BrushFile("0000000000", 3, box("%FLOOR") + box("%WALLS") + box("%floor")));
     t.Put(1, 1).Variant = 2;
     RunPluginBrushes(*t.run, "TEX.PLG", BuiltIns::With, 1, 1);
     EXPECT_EQ(t.TakeMap(), Written(t, [](Conversion& c) {
@@ -122,8 +123,8 @@ TEST(RunPluginBrushes, SwitchesWriteTheBuiltInPiecesInTheirOrder) {
 
 std::string EntityFile(std::string_view switches, long count, std::string records) {
     return PluginHeader() + PluginSwitchLines(switches) +
-           PluginLines({"-- brushes --", "1", "free", "2", "%NORMAL", "1", "2", "3", "4", "5",
-                        "6", "--", std::to_string(count), "-- entities --"}) +
+           PluginLines({"-- brushes --", "1", "free", "2", "%NORMAL", "1", "2", "3", "4", "5", "6",
+                        "--", std::to_string(count), "-- entities --"}) +
            records;
 }
 
@@ -137,20 +138,21 @@ TEST(RunPluginEntities, KeysAreMovedToTheBlock) {
                                           "sounds", "1", "%ENDKEY", "free"})));
     t.Put(2, 3);
     RunPluginEntities(*t.run, "LIFT.PLG", BuiltIns::With, 2, 3);
-    EXPECT_EQ(t.TakeMap(), PluginLines({"{", R"("classname" "func_plat")",
-                                        R"("targetname" "lift-2-3")",
-                                        R"("origin" "-3425 -3275 175")", R"("target" "top-2-3")",
-                                        R"("killtarget" "x-2-3")", R"("sounds" "1")", "}"}));
+    EXPECT_EQ(t.TakeMap(),
+              PluginLines({"{", R"("classname" "func_plat")", R"("targetname" "lift-2-3")",
+                           R"("origin" "-3425 -3275 175")", R"("target" "top-2-3")",
+                           R"("killtarget" "x-2-3")", R"("sounds" "1")", "}"}));
 }
 
 TEST(RunPluginEntities, BrushesJoinTheirEntityAndOriginsWrapAt16Bits) {
     PluginTestRun t;
-    t.files.Write("WALL.PLG",
-                  EntityFile("0000000000", 2,
-                             PluginLines({"1", "func_wall", "%BRUSH", "1", "%NOEASTBLK", "0",
-                                          "0", "0", "10", "10", "10", "wood1_1", "%ENDKEY",
-                                          "free", "2", "info_null", "origin", "40000 -1 x",
-                                          "%ENDKEY", "free"})));
+    t.files.Write(
+        "WALL.PLG",
+        EntityFile(
+            "0000000000", 2,
+            PluginLines({"1", "func_wall", "%BRUSH", "1",          "%NOEASTBLK", "0",       "0",
+                         "0", "10",        "10",     "10",         "wood1_1",    "%ENDKEY", "free",
+                         "2", "info_null", "origin", "40000 -1 x", "%ENDKEY",    "free"})));
     t.Put(1, 1);
     RunPluginEntities(*t.run, "WALL.PLG", BuiltIns::With, 1, 1);
     EXPECT_EQ(t.TakeMap(), Written(t, [](Conversion& c) {
@@ -196,8 +198,7 @@ TEST(PluginFailures, AFileThatCannotBeOpenedEndsTheConversionWithItsErrorCode) {
         FAIL() << "no failure";
     } catch (const ConversionFailure& failure) {
         EXPECT_EQ(failure.Code(), ENOENT);
-        EXPECT_NE(std::string(failure.what()).find(t.files.File("MISSING.PLG")),
-                  std::string::npos)
+        EXPECT_NE(std::string(failure.what()).find(t.files.File("MISSING.PLG")), std::string::npos)
             << failure.what();
     }
 }
@@ -228,13 +229,12 @@ TEST(PluginFailures, ALineWithoutItsNumberFailsAfterWhatWasWrittenBeforeIt) {
 
 TEST(PluginFailures, AnEntityRecordFailsAfterItsFirstLines) {
     PluginTestRun t;
-    t.files.Write("BADE.PLG",
-                  EntityFile("0000000000", 1,
-                             PluginLines({"1", "func_door", "wait", "2", "%BRUSH", "box"})));
+    t.files.Write(
+        "BADE.PLG",
+        EntityFile("0000000000", 1, PluginLines({"1", "func_door", "wait", "2", "%BRUSH", "box"})));
     t.Put(1, 1);
     EXPECT_THROW(RunPluginEntities(*t.run, "BADE.PLG", BuiltIns::With, 1, 1), ConversionFailure);
-    EXPECT_EQ(t.TakeMap(),
-              PluginLines({"{", R"("classname" "func_door")", R"("wait" "2")"}));
+    EXPECT_EQ(t.TakeMap(), PluginLines({"{", R"("classname" "func_door")", R"("wait" "2")"}));
 }
 
 TEST(PluginCacheTest, EachFileIsReadOncePerConversion) {

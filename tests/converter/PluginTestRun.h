@@ -36,7 +36,7 @@ inline std::string PluginSwitchLines(std::string_view flags) {
 }
 
 class PluginTestDir {
-public:
+  public:
     PluginTestDir() {
         std::random_device entropy;
         const auto base = std::filesystem::temp_directory_path();
@@ -56,15 +56,14 @@ public:
         std::ofstream(File(name), std::ios::binary) << text;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 struct PluginTestRun {
     explicit PluginTestRun(uint32_t seed = 7) : random(seed) {
         settings.PluginDir = files.Dir();
-        run = std::make_unique<Conversion>(level, styles, settings, plugins, map, random,
-                                           console);
+        run = std::make_unique<Conversion>(level, styles, settings, plugins, map, random, console);
     }
     // A block with Shape 1 and the given fields.
     Block& Put(int x, int y) {
