@@ -9,7 +9,9 @@
 #include "BlockGeometry.h"
 #include "ConversionFailure.h"
 #include "Entities.h"
+#include "GridbakeMain.h"
 #include "PluginTestRun.h"
+#include "core/LevelFile.h"
 
 namespace tavrok {
 namespace {
@@ -259,6 +261,57 @@ TEST(PluginCacheTest, NamesAreFoundInAnyLetterCase) {
     t.Put(1, 1);
     RunPluginBrushes(*t.run, "BEAM.PLG", BuiltIns::With, 1, 1);
     EXPECT_NE(t.TakeMap(), "");
+}
+
+}  // namespace
+}  // namespace tavrok
+
+namespace tavrok {
+namespace {
+
+// gridbake itself: a plug-in failure ends the program with the failure's code and one error
+// line, and leaves no map (neither the target nor the file it was being written to).
+TEST(PluginFailures, GridbakeEndsWithTheCodeAndLeavesNoMap) {
+    struct Case {
+        std::string plugin;  // the text of TRIM.PLG; empty: no such file
+        int status;
+        std::string_view errorPart;
+    };
+    const Case cases[] = {
+        {BrushFile("1111111111", 1, PluginLines({"--", "kind"})), FailureNoNumber,
+         "TRIM.PLG, line 18: no number where the kind of a brush record is expected"},
+        {"", ENOENT, "cannot open plug-in file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorPart);
+        test::PluginTestDir dir;
+        std::filesystem::create_directory(dir.File("plugs"));
+        dir.Write("SETTINGS.INF", PluginLines({"[Directories]", "q.wad", "bsp/", "quake/",
+                                               dir.Dir() + "plugs/", "t.lev"}));
+        dir.Write("styles.inf",
+                  PluginLines({"3", "Trim", "cop1_1", "cop1_1", "cop1_1", "cop1_1", "door01_2",
+                               "175", "1", "trimmed", "cop1_1", "TRIM.PLG", "*noxtra", "--"}));
+        if (!c.plugin.empty()) dir.Write("plugs/TRIM.PLG", c.plugin);
+        Level level(ConverterMessageSlots);
+        SetBlockField(level, BlockField::Shape, 1, 5, 5);
+        ASSERT_EQ(SaveLevel(level, PluginList{}, dir.File("t.lev")), 0);
+
+        const auto old = std::filesystem::current_path();
+        std::filesystem::current_path(dir.Dir());
+        std::ostringstream out, err;
+        const int status =
+            GridbakeMain({"t.lev"}, GridbakeEnvironment{out, err, [](int) {}, 1, false});
+        std::filesystem::current_path(old);
+
+        EXPECT_EQ(status, c.status);
+        EXPECT_NE(err.str().find(c.errorPart), std::string::npos) << err.str();
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Dir()))
+            EXPECT_NE(entry.path().extension(), ".map") << entry.path();
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Dir()))
+            ++files;
+        EXPECT_EQ(files, 4u);  // SETTINGS.INF, styles.inf, t.lev, plugs
+    }
 }
 
 }  // namespace
