@@ -19,6 +19,27 @@ std::ostream& operator<<(std::ostream& os, const MessageEntry& e) {
               << " style " << static_cast<int>(e.MessageStyle) << " " << e.Text << "}";
 }
 
+std::ostream& operator<<(std::ostream& os, const MessageList& list) {
+    os << "Messages{count " << static_cast<int>(list.MessageCount) << " of " << list.Capacity();
+    for (int i = 1; i < list.MessageCount && i <= list.Capacity(); ++i) os << ", " << list.Slot(i);
+    return os << "}";
+}
+
+std::ostream& operator<<(std::ostream& os, const Level& level) {
+    os << "Level{" << level.LevelName << ", next " << level.NextMap << ", style "
+       << static_cast<int>(level.Style) << ", " << level.Messages;
+    int shown = 0;
+    for (std::size_t i = 0; i < level.Grid.size(); ++i) {
+        if (level.Grid[i] == Block{}) continue;
+        if (++shown > 8) {
+            os << ", ...";
+            break;
+        }
+        os << ", [" << i % GridSize + 1 << "," << i / GridSize + 1 << "] " << level.Grid[i];
+    }
+    return os << "}";
+}
+
 // MessageCount is one byte holding the number of messages plus one, so a table can have at
 // most 254 slots.
 MessageList::MessageList(int capacity)

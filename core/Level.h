@@ -81,6 +81,7 @@ class MessageList {
     uint8_t MessageCount = 1;
 
     friend bool operator==(const MessageList&, const MessageList&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const MessageList& list);
 
   private:
     std::vector<MessageEntry> slots_;  // slot 0 unused
@@ -97,6 +98,8 @@ struct Level {
 
     friend bool operator==(const Level&, const Level&) = default;
 };
+// The header, the messages in use and the blocks that differ from the cleared ones.
+std::ostream& operator<<(std::ostream& os, const Level& level);
 
 // True for 1 <= x, y <= 50.
 bool OnGrid(int x, int y);

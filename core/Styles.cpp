@@ -29,6 +29,15 @@ const TextureName& Style::Texture(int group, int variant) const {
                         [static_cast<std::size_t>(variant - 1)];
 }
 
+std::ostream& operator<<(std::ostream& os, const Style& style) {
+    os << "Style{" << style.StyleName;
+    for (const auto& group : style.StyleTextures)
+        os << " [" << group[0] << " " << group[1] << " " << group[2] << "]";
+    return os << ", height " << style.CeilingHeight << ", theme " << static_cast<int>(style.Theme)
+              << ", " << style.StyleDescription << ", button " << style.ButtonTexture << ", "
+              << style.StylePlugin << ", " << style.StyleExtra << "}";
+}
+
 bool Style::HasPlugin() const { return !EqualIgnoringCase(StylePlugin.view(), "*noplug"); }
 bool Style::HasExtra() const { return !EqualIgnoringCase(StyleExtra.view(), "*noxtra"); }
 

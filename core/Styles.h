@@ -2,6 +2,7 @@
 // The style table read from styles.inf: textures, ceiling height, theme and plug-ins per style.
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,7 @@ struct Style {
 
     friend bool operator==(const Style&, const Style&) = default;
 };
+std::ostream& operator<<(std::ostream& os, const Style& style);
 
 struct StyleTable {
     std::array<Style, StyleSlots> Slots;  // slot i at Slots[i - 1]
