@@ -55,6 +55,11 @@ bool SdlPlatform::Open(std::string* error) {
     // Ctrl-C in the terminal ends the program as usual instead of arriving as a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Without a Wayland session, go straight to X11: probing Wayland first makes libwayland
+    // print its own complaint about XDG_RUNTIME_DIR before our one line.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return fail("cannot open a display");
     }
