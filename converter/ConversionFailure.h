@@ -14,14 +14,14 @@ constexpr int FailureLevelTruncated = 204;  // the .lev file ends before the lev
 constexpr int FailureIo = 5;                // an I/O failure the system gave no code for (EIO)
 
 class ConversionFailure : public std::runtime_error {
-public:
+  public:
     // code: the exit status (errno for file failures, or one of the codes above); message: what
     // failed, for example "cannot open plug-in file plugs/ROOF.PLG: No such file or directory".
     ConversionFailure(int code, const std::string& message)
         : std::runtime_error(message), code_(code) {}
     int Code() const { return code_; }
 
-private:
+  private:
     int code_ = 0;
 };
 

@@ -48,11 +48,16 @@ int CandleStyle(Random& random) {
 
 std::optional<int> AngleTable(uint8_t angle) {
     switch (angle) {
-        case 1: return 270;
-        case 2: return 0;
-        case 3: return 90;
-        case 4: return 180;
-        default: return std::nullopt;
+        case 1:
+            return 270;
+        case 2:
+            return 0;
+        case 3:
+            return 90;
+        case 4:
+            return 180;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -74,20 +79,34 @@ std::string_view SoundClassname(uint8_t sound, Random& random) {
 
 std::optional<LightKind> LightTable(uint8_t light, Random& random) {
     switch (light) {
-        case 1: return LightKind{"light", 150, 0};
-        case 2: return LightKind{"light", 200, 0};
-        case 3: return LightKind{"light", 350, 0};
-        case 4: return LightKind{"light", 150, FlickerStyle(random)};
-        case 5: return LightKind{"light", 300, FlickerStyle(random)};
-        case 6: return LightKind{"light", 225, 9};
-        case 7: return LightKind{"light", 225, 4};
-        case 8: return LightKind{"light", 225, CandleStyle(random)};
-        case 9: return LightKind{"light_torch_small_walltorch", 225, CandleStyle(random)};
-        case 10: return LightKind{"light_fluoro", 125, 0};
-        case 11: return LightKind{"light_fluoro", 325, 0};
-        case 12: return LightKind{"light_fluorospark", 235, 10};
-        case 13: return LightKind{"light", 235, 11};
-        default: return std::nullopt;
+        case 1:
+            return LightKind{"light", 150, 0};
+        case 2:
+            return LightKind{"light", 200, 0};
+        case 3:
+            return LightKind{"light", 350, 0};
+        case 4:
+            return LightKind{"light", 150, FlickerStyle(random)};
+        case 5:
+            return LightKind{"light", 300, FlickerStyle(random)};
+        case 6:
+            return LightKind{"light", 225, 9};
+        case 7:
+            return LightKind{"light", 225, 4};
+        case 8:
+            return LightKind{"light", 225, CandleStyle(random)};
+        case 9:
+            return LightKind{"light_torch_small_walltorch", 225, CandleStyle(random)};
+        case 10:
+            return LightKind{"light_fluoro", 125, 0};
+        case 11:
+            return LightKind{"light_fluoro", 325, 0};
+        case 12:
+            return LightKind{"light_fluorospark", 235, 10};
+        case 13:
+            return LightKind{"light", 235, 11};
+        default:
+            return std::nullopt;
     }
 }
 

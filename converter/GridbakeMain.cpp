@@ -15,8 +15,8 @@
 namespace tavrok {
 namespace {
 
-constexpr int ToneDuration_ms = 500;    // the DOS program beeped at 700 Hz for this long
-constexpr int ErrorPause_ms = 1500;     // then kept the message on screen
+constexpr int ToneDuration_ms = 500;  // the DOS program beeped at 700 Hz for this long
+constexpr int ErrorPause_ms = 1500;   // then kept the message on screen
 constexpr int FinishedPause_ms = 150;
 
 int NoLevelGiven(const GridbakeEnvironment& env) {
@@ -36,9 +36,9 @@ void LoadLevelOrFail(LevelCore& core, const std::string& path) {
         case LoadResultLoaded:
             return;
         case LoadResultVersionMismatch:
-            throw ConversionFailure(FailureLevelVersion,
-                                    "cannot read " + path + ": not a level file of version " +
-                                        std::to_string(LevelFileVersion));
+            throw ConversionFailure(FailureLevelVersion, "cannot read " + path +
+                                                             ": not a level file of version " +
+                                                             std::to_string(LevelFileVersion));
         case LoadResultMalformed:
             throw ConversionFailure(FailureLevelMalformed,
                                     "cannot read " + path + ": the grid is larger than 50 x 50");
@@ -75,8 +75,7 @@ int Convert(const MapPaths& paths, const GridbakeEnvironment& env) {
         WriteMapFile(core, random, paths.MapPath, env.out);
     } catch (const ConversionFailure& failure) {
         env.out << std::endl;  // finish the progress line before the error line
-        env.err << "Error: " << failure.what() << " (error " << failure.Code() << ")"
-                << std::endl;
+        env.err << "Error: " << failure.what() << " (error " << failure.Code() << ")" << std::endl;
         return failure.Code();
     }
     env.out << "." << std::endl;

@@ -13,8 +13,8 @@ struct GridbakeEnvironment {
     std::ostream& out;  // standard output: progress, the missing-argument message, fatal errors
     std::ostream& err;  // standard error: the one line of an input or output failure
     std::function<void(int delay_ms)> pause;  // the pauses before the program ends
-    uint32_t seed = 0;                         // of the random generator
-    bool tone = true;                          // the terminal bell for the missing argument
+    uint32_t seed = 0;                        // of the random generator
+    bool tone = true;                         // the terminal bell for the missing argument
 };
 
 // args: the arguments after the program name. Returns the exit status: 0 done, 1 no level

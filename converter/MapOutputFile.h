@@ -12,7 +12,7 @@ namespace tavrok {
 
 // A stream buffer over a C file that remembers the I/O error code of the first failure.
 class FileOutputBuffer : public std::streambuf {
-public:
+  public:
     FileOutputBuffer() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
     FileOutputBuffer(const FileOutputBuffer&) = delete;
     FileOutputBuffer& operator=(const FileOutputBuffer&) = delete;
@@ -23,11 +23,11 @@ public:
     bool Close();
     int ErrorCode() const { return errorCode_; }
 
-protected:
+  protected:
     int_type overflow(int_type c) override;
     int sync() override;
 
-private:
+  private:
     bool Drain();
 
     std::FILE* file_ = nullptr;
@@ -36,7 +36,7 @@ private:
 };
 
 class MapOutputFile {
-public:
+  public:
     // Creates the new file beside targetPath; throws ConversionFailure when it cannot.
     explicit MapOutputFile(std::string targetPath);
     MapOutputFile(const MapOutputFile&) = delete;
@@ -51,7 +51,7 @@ public:
     // Closes the new file and renames it over the target; throws ConversionFailure.
     void Commit();
 
-private:
+  private:
     std::string targetPath_;
     std::string temporaryPath_;
     FileOutputBuffer buffer_;

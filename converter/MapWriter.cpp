@@ -7,9 +7,7 @@ namespace tavrok {
 
 int32_t BlockCentre(int32_t n) { return (n * 300 + 150) / 2 - GridOffset; }
 
-std::string TargetName(int x, int y) {
-    return "TRG" + std::to_string(x) + "-" + std::to_string(y);
-}
+std::string TargetName(int x, int y) { return "TRG" + std::to_string(x) + "-" + std::to_string(y); }
 
 std::ostream& operator<<(std::ostream& os, const MapPoint& point) {
     return os << "( " << point.X << ' ' << point.Y << ' ' << point.Z << " )";
@@ -37,7 +35,6 @@ void MapWriter::AppendNumber(long number) {
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
     line_.append(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
 }
-
 
 void MapWriter::AppendQuoted(std::string_view text) {
     line_ += '"';
@@ -120,7 +117,7 @@ namespace {
 
 // The six numbers of a box, each formatted once for its nine uses in the face lines.
 class BoxNumbers {
-public:
+  public:
     enum Index { X1, Y1, Z1, X2, Y2, Z2 };
     explicit BoxNumbers(std::array<int32_t, 6> values) {
         for (std::size_t i = 0; i < values.size(); ++i) {
@@ -144,7 +141,7 @@ public:
         return at;
     }
 
-private:
+  private:
     struct Number {
         std::array<char, 12> text{};
         std::size_t size = 0;
@@ -157,7 +154,8 @@ private:
 void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
                          std::string_view texture, std::string_view alignment) {
     using B = BoxNumbers;
-    const BoxNumbers n({x1 - GridOffset, y1 - GridOffset, z1, x2 - GridOffset, y2 - GridOffset, z2});
+    const BoxNumbers n(
+        {x1 - GridOffset, y1 - GridOffset, z1, x2 - GridOffset, y2 - GridOffset, z2});
     // Top, x = X2, bottom, x = X1, y = Y1, y = Y2: each normal (first - second) x
     // (third - second) points out of the box.
     static constexpr std::array<std::array<std::array<B::Index, 3>, 3>, 6> Faces = {{

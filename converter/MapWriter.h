@@ -40,12 +40,12 @@ enum class OriginEnd { AtQuote, TrailingBlank };
 
 // Thrown when the stream refuses a write (a full disk); the caller knows which file it was.
 class MapWriteError : public std::runtime_error {
-public:
+  public:
     MapWriteError() : std::runtime_error("the map could not be written") {}
 };
 
 class MapWriter {
-public:
+  public:
     explicit MapWriter(std::ostream& out) : out_(out) {}
 
     void WriteLine(std::string_view text);
@@ -68,7 +68,7 @@ public:
     void WriteAlignedBoxBrush(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2,
                               int32_t z2, std::string_view texture, std::string_view alignment);
 
-private:
+  private:
     void WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
                   std::string_view texture, std::string_view alignment);
     void AppendNumber(long number);

@@ -36,10 +36,14 @@ void WriteDoorLeaf(Conversion& run, int x, int y, int angle, const Box& b,
 
 int ButtonWait(uint8_t object) {
     switch (object) {
-        case 33: return 2;   // short time button
-        case 34: return 6;   // long time button
-        case 35: return -1;  // switch: stays pressed
-        default: return 4;
+        case 33:
+            return 2;  // short time button
+        case 34:
+            return 6;  // long time button
+        case 35:
+            return -1;  // switch: stays pressed
+        default:
+            return 4;
     }
 }
 

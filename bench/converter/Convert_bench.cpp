@@ -30,10 +30,18 @@ Level FullLevel() {
             block.Shape = 1;
             const int n = (y - 1) * GridSize + x;
             switch (n % 4) {
-                case 0: block.Light = static_cast<uint8_t>(1 + n % 13); break;
-                case 1: block.Sound = static_cast<uint8_t>(1 + n % 8); break;
-                case 2: block.Object = static_cast<uint8_t>(1 + n % 24); break;
-                default: block.Entity = static_cast<uint8_t>(1 + n % 14); break;
+                case 0:
+                    block.Light = static_cast<uint8_t>(1 + n % 13);
+                    break;
+                case 1:
+                    block.Sound = static_cast<uint8_t>(1 + n % 8);
+                    break;
+                case 2:
+                    block.Object = static_cast<uint8_t>(1 + n % 24);
+                    break;
+                default:
+                    block.Entity = static_cast<uint8_t>(1 + n % 14);
+                    break;
             }
             if (n % 10 == 0 && level.Messages.MessageCount <= level.Messages.Capacity()) {
                 AddMessage(level, x, y, static_cast<uint8_t>(1 + n % 3), "A message on this block");
@@ -83,8 +91,9 @@ void BM_WriteSameBytes(benchmark::State& state) {
     for (auto _ : state) {
         MapOutputFile file(bench.target.string());
         for (std::size_t at = 0; at < text.size(); at += 4096) {
-            file.Stream().write(text.data() + at,
-                                static_cast<std::streamsize>(std::min<std::size_t>(4096, text.size() - at)));
+            file.Stream().write(
+                text.data() + at,
+                static_cast<std::streamsize>(std::min<std::size_t>(4096, text.size() - at)));
         }
         file.Commit();
     }

@@ -20,9 +20,9 @@ TEST_F(BlockGeometryTest, LoneBlockGetsFloorCeilingAndFourWallsInOrder) {
     WriteRoomShell(t.run, 1, 1, WithFloor::Yes, WithCeiling::Yes);
     EXPECT_EQ(t.Take(), BoxText(150, 150, 0, 300, 300, 15, "cop1_1") +
                             BoxText(150, 150, 175, 300, 300, 190, "cop1_1") +
-                            BoxText(150, 135, 0, 300, 150, 190, "cop1_1") +   // north
-                            BoxText(135, 150, 0, 150, 300, 190, "cop1_1") +   // west
-                            BoxText(300, 150, 0, 315, 300, 190, "cop1_1") +   // east
+                            BoxText(150, 135, 0, 300, 150, 190, "cop1_1") +  // north
+                            BoxText(135, 150, 0, 150, 300, 190, "cop1_1") +  // west
+                            BoxText(300, 150, 0, 315, 300, 190, "cop1_1") +  // east
                             BoxText(150, 300, 0, 300, 315, 190, "cop1_1"));  // south
 }
 
@@ -78,15 +78,15 @@ TEST_F(BlockGeometryTest, EastWestDoorLintelFromTheEdgeCase) {
     WriteDoorFrame(t.run, 10, 20);
     const auto lines = test::SplitLines(t.Take());
     const std::vector<std::string> lintel(lines.begin(), lines.begin() + 8);
-    EXPECT_EQ(lintel, (std::vector<std::string>{
-                          "{",
-                          "( -2238 -650 175 ) ( -2212 -650 175 ) ( -2212 -800 175 ) cop1_1 0 0 0 1.0 1.0",
-                          "( -2212 -650 175 ) ( -2212 -650 150 ) ( -2212 -800 150 ) cop1_1 0 0 0 1.0 1.0",
-                          "( -2212 -650 150 ) ( -2238 -650 150 ) ( -2238 -800 150 ) cop1_1 0 0 0 1.0 1.0",
-                          "( -2238 -650 150 ) ( -2238 -650 175 ) ( -2238 -800 175 ) cop1_1 0 0 0 1.0 1.0",
-                          "( -2238 -800 175 ) ( -2212 -800 175 ) ( -2212 -800 150 ) cop1_1 0 0 0 1.0 1.0",
-                          "( -2238 -650 175 ) ( -2238 -650 150 ) ( -2212 -650 150 ) cop1_1 0 0 0 1.0 1.0",
-                          "}"}));
+    EXPECT_EQ(
+        lintel,
+        (std::vector<std::string>{
+            "{", "( -2238 -650 175 ) ( -2212 -650 175 ) ( -2212 -800 175 ) cop1_1 0 0 0 1.0 1.0",
+            "( -2212 -650 175 ) ( -2212 -650 150 ) ( -2212 -800 150 ) cop1_1 0 0 0 1.0 1.0",
+            "( -2212 -650 150 ) ( -2238 -650 150 ) ( -2238 -800 150 ) cop1_1 0 0 0 1.0 1.0",
+            "( -2238 -650 150 ) ( -2238 -650 175 ) ( -2238 -800 175 ) cop1_1 0 0 0 1.0 1.0",
+            "( -2238 -800 175 ) ( -2212 -800 175 ) ( -2212 -800 150 ) cop1_1 0 0 0 1.0 1.0",
+            "( -2238 -650 175 ) ( -2238 -650 150 ) ( -2212 -650 150 ) cop1_1 0 0 0 1.0 1.0", "}"}));
     EXPECT_EQ(lines.size(), 3u * 8u);  // lintel and two jambs, no key panels
 }
 
@@ -94,12 +94,12 @@ TEST_F(BlockGeometryTest, GoldDoorKeyPanelsFollowTheJambs) {
     test::Picture(t.level, {"#g#"}, 9, 20);
     WriteDoorFrame(t.run, 10, 20);
     const std::string frame = t.Take();
-    const std::string panel1 = BoxText(1560, 3120, 60, 1590, 3150, 90, "key02_1",
-                                       "22 0 0 0.9375 0.9375");
+    const std::string panel1 =
+        BoxText(1560, 3120, 60, 1590, 3150, 90, "key02_1", "22 0 0 0.9375 0.9375");
     const std::string panel2 =
         BoxText(1560, 3000, 60, 1590, 3030, 90, "key02_1", "22 0 0 0.9375 0.9375");
-    EXPECT_TRUE(frame.ends_with(BoxText(1562, 3120, 15, 1588, 3150, 152, "cop1_1") + panel1 +
-                                panel2));
+    EXPECT_TRUE(
+        frame.ends_with(BoxText(1562, 3120, 15, 1588, 3150, 152, "cop1_1") + panel1 + panel2));
     EXPECT_NE(frame.find("( -2240 -650 90 ) ( -2210 -650 90 ) ( -2210 -680 90 ) key02_1 22 0 0 "
                          "0.9375 0.9375\r\n"),
               std::string::npos);
@@ -211,14 +211,14 @@ TEST_F(BlockGeometryTest, LiquidPitWithShellAndWallsTowardDryNeighbours) {
     test::Picture(t.level, {".#.", "lw.", "..."}, 1, 1);
     WriteArchitecture(t.run, 2, 2);
     const std::string f = "cop1_1";
-    EXPECT_EQ(t.Take(), BoxText(300, 300, 175, 450, 450, 190, f) +    // ceiling, no floor
+    EXPECT_EQ(t.Take(), BoxText(300, 300, 175, 450, 450, 190, f) +      // ceiling, no floor
                             BoxText(450, 300, 0, 465, 450, 190, f) +    // east wall
                             BoxText(300, 450, 0, 450, 465, 190, f) +    // south wall
                             BoxText(300, 300, -50, 450, 450, -45, f) +  // pit bottom
                             BoxText(300, 300, -45, 450, 450, 12, "*water2") +
-                            BoxText(300, 285, -50, 450, 300, 15, f) +    // pit wall north
-                            BoxText(300, 450, -50, 450, 465, 15, f) +    // south
-                            BoxText(450, 300, -50, 465, 450, 15, f));   // east; none toward lava
+                            BoxText(300, 285, -50, 450, 300, 15, f) +  // pit wall north
+                            BoxText(300, 450, -50, 450, 465, 15, f) +  // south
+                            BoxText(450, 300, -50, 465, 450, 15, f));  // east; none toward lava
 }
 
 TEST_F(BlockGeometryTest, LiquidByCodeAndWaterForCodesWithoutLiquid) {

@@ -64,8 +64,7 @@ std::string BoxText(long x1, long y1, long z1, long x2, long y2, long z2,
                     const std::string& texture, const std::string& alignment) {
     const long X1 = x1 - 3800, Y1 = y1 - 3800, X2 = x2 - 3800, Y2 = y2 - 3800;
     auto p = [](long x, long y, long z) {
-        return "( " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) +
-               " )";
+        return "( " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " )";
     };
     const std::string end = " " + texture + " " + alignment + "\r\n";
     return "{\r\n" + p(X1, Y2, z2) + " " + p(X2, Y2, z2) + " " + p(X2, Y1, z2) + end +

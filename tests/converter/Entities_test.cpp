@@ -38,10 +38,10 @@ TEST_F(EntitiesTest, ActorClassnamesHeightsAndAngles) {
         t.block(1, 1).Angle = static_cast<uint8_t>(code % 4 + 1);
         WriteActor(t.run, 1, 1);
         const std::string z = code <= 2 ? "50" : "90";
-        EXPECT_EQ(TakeLines(), (Lines{"{", "\"classname\" \"" + classname + "\"",
-                                      "\"origin\" \"-3575 -3575 " + z + "\" ",
-                                      "\"angle\" \"" + std::to_string(angles[code % 4 + 1]) + "\"",
-                                      "}"}));
+        EXPECT_EQ(TakeLines(),
+                  (Lines{"{", "\"classname\" \"" + classname + "\"",
+                         "\"origin\" \"-3575 -3575 " + z + "\" ",
+                         "\"angle\" \"" + std::to_string(angles[code % 4 + 1]) + "\"", "}"}));
     }
 }
 
@@ -49,8 +49,8 @@ TEST_F(EntitiesTest, CodesOutsideTheTablesWriteNothingOrLeaveTheAngleOut) {
     t.block(1, 1).Entity = 3;
     t.block(1, 1).Angle = 0;
     WriteActor(t.run, 1, 1);
-    EXPECT_EQ(TakeLines(),
-              (Lines{"{", "\"classname\" \"monster_army\"", "\"origin\" \"-3575 -3575 90\" ", "}"}));
+    EXPECT_EQ(TakeLines(), (Lines{"{", "\"classname\" \"monster_army\"",
+                                  "\"origin\" \"-3575 -3575 90\" ", "}"}));
     t.block(1, 1) = Block{};
     t.block(1, 1).Entity = 15;
     t.block(1, 1).Light = 14;
@@ -66,21 +66,25 @@ TEST_F(EntitiesTest, CodesOutsideTheTablesWriteNothingOrLeaveTheAngleOut) {
 
 TEST_F(EntitiesTest, HealthPacks) {
     const std::pair<uint8_t, Lines> cases[] = {
-        {1, {"{", "\"classname\" \"item_health\"", "\"spawnflags\" \"1\"",
-             "\"origin\" \"-3275 -3125 50\"", "\"angle\" \"90\"", "}"}},
-        {2, {"{", "\"classname\" \"item_health\"", "\"spawnflags\" \"0\"",
-             "\"origin\" \"-3275 -3125 50\"", "\"angle\" \"90\"", "}"}},
-        {3, {"{", "\"classname\" \"item_health\"", "\"spawnflags\" \"1\"",
-             "\"origin\" \"-3300 -3145 50\"", "\"angle\" \"90\"", "}", "{",
-             "\"classname\" \"item_health\"", "\"origin\" \"-3250 -3105 50\"", "\"angle\" \"90\"",
-             "}"}},
-        {4, {"{", "\"classname\" \"item_health\"", "\"origin\" \"-3300 -3145 50\"",
-             "\"angle\" \"90\"", "}", "{", "\"classname\" \"item_health\"",
-             "\"origin\" \"-3250 -3145 50\"", "\"angle\" \"90\"", "}", "{",
-             "\"classname\" \"item_health\"", "\"origin\" \"-3275 -3105 50\"", "\"angle\" \"90\"",
-             "}"}},
-        {5, {"{", "\"classname\" \"item_health\"", "\"spawnflags\" \"2\"",
-             "\"origin\" \"-3275 -3125 50\"", "\"angle\" \"90\"", "}"}},
+        {1,
+         {"{", "\"classname\" \"item_health\"", "\"spawnflags\" \"1\"",
+          "\"origin\" \"-3275 -3125 50\"", "\"angle\" \"90\"", "}"}},
+        {2,
+         {"{", "\"classname\" \"item_health\"", "\"spawnflags\" \"0\"",
+          "\"origin\" \"-3275 -3125 50\"", "\"angle\" \"90\"", "}"}},
+        {3,
+         {"{", "\"classname\" \"item_health\"", "\"spawnflags\" \"1\"",
+          "\"origin\" \"-3300 -3145 50\"", "\"angle\" \"90\"", "}", "{",
+          "\"classname\" \"item_health\"", "\"origin\" \"-3250 -3105 50\"", "\"angle\" \"90\"",
+          "}"}},
+        {4,
+         {"{", "\"classname\" \"item_health\"", "\"origin\" \"-3300 -3145 50\"", "\"angle\" \"90\"",
+          "}", "{", "\"classname\" \"item_health\"", "\"origin\" \"-3250 -3145 50\"",
+          "\"angle\" \"90\"", "}", "{", "\"classname\" \"item_health\"",
+          "\"origin\" \"-3275 -3105 50\"", "\"angle\" \"90\"", "}"}},
+        {5,
+         {"{", "\"classname\" \"item_health\"", "\"spawnflags\" \"2\"",
+          "\"origin\" \"-3275 -3125 50\"", "\"angle\" \"90\"", "}"}},
     };
     for (const auto& [object, expected] : cases) {
         t.block(3, 4).Object = object;
@@ -91,8 +95,9 @@ TEST_F(EntitiesTest, HealthPacks) {
 
 TEST_F(EntitiesTest, ItemsHaveNoAngleAndNoTrailingBlank) {
     const std::pair<uint8_t, std::string> cases[] = {
-        {6, "item_shells"},        {10, "item_artifact_envirosuit"}, {16, "item_armorInv"},
-        {17, "item_key2"},         {18, "item_key1"},               {19, "weapon_supershotgun"},
+        {6, "item_shells"},      {10, "item_artifact_envirosuit"},
+        {16, "item_armorInv"},   {17, "item_key2"},
+        {18, "item_key1"},       {19, "weapon_supershotgun"},
         {24, "weapon_lightning"}};
     for (const auto& [object, classname] : cases) {
         t.block(2, 2).Object = object;
@@ -107,16 +112,19 @@ TEST_F(EntitiesTest, ItemsHaveNoAngleAndNoTrailingBlank) {
 
 TEST_F(EntitiesTest, LightsWithFixedStyles) {
     const std::tuple<uint8_t, std::string, int, int> cases[] = {
-        {1, "light", 150, 0},         {2, "light", 200, 0},          {3, "light", 350, 0},
-        {6, "light", 225, 9},         {7, "light", 225, 4},          {10, "light_fluoro", 125, 0},
-        {11, "light_fluoro", 325, 0}, {12, "light_fluorospark", 235, 10}, {13, "light", 235, 11}};
+        {1, "light", 150, 0},         {2, "light", 200, 0},
+        {3, "light", 350, 0},         {6, "light", 225, 9},
+        {7, "light", 225, 4},         {10, "light_fluoro", 125, 0},
+        {11, "light_fluoro", 325, 0}, {12, "light_fluorospark", 235, 10},
+        {13, "light", 235, 11}};
     for (const auto& [code, classname, light, style] : cases) {
         t.block(3, 4).Light = code;
         WriteLight(t.run, 3, 4);
-        EXPECT_EQ(TakeLines(),
-                  (Lines{"{", "\"classname\" \"" + classname + "\"",
-                         "\"origin\" \"-3275 -3125 120\" ", "\"light\" \"" + std::to_string(light) + "\"",
-                         "\"style\" \"" + std::to_string(style) + "\"", "\"angle\" \"90\"", "}"}));
+        EXPECT_EQ(
+            TakeLines(),
+            (Lines{"{", "\"classname\" \"" + classname + "\"", "\"origin\" \"-3275 -3125 120\" ",
+                   "\"light\" \"" + std::to_string(light) + "\"",
+                   "\"style\" \"" + std::to_string(style) + "\"", "\"angle\" \"90\"", "}"}));
     }
 }
 
@@ -147,7 +155,7 @@ TEST_F(EntitiesTest, LightStylesAreDrawnForEachLight) {
 
 TEST_F(EntitiesTest, AmbientSounds) {
     const std::pair<uint8_t, std::string> cases[] = {
-        {1, "ambient_drip"},       {2, "ambient_drone"},      {3, "ambient_comp_hum"},
+        {1, "ambient_drip"},        {2, "ambient_drone"},      {3, "ambient_comp_hum"},
         {4, "ambient_flouro_buzz"}, {5, "ambient_light_buzz"}, {6, "ambient_suck_wind"},
         {8, "ambient_thunder"}};
     for (const auto& [code, classname] : cases) {
@@ -236,8 +244,9 @@ TEST_F(EntitiesTest, TeleporterWithoutTargetSendsOutsideTheGrid) {
     EXPECT_EQ(lines[14], "\"origin\" \"-3725 -3725 50\" ");
     EXPECT_EQ(lines[16], "\"targetname\" \"TRG0-0\"");
     EXPECT_EQ(lines[3], "{");
-    EXPECT_EQ(lines[4], "( -3132 -3100 150 ) ( -3118 -3100 150 ) ( -3118 -3150 150 ) *teleport 0 0 "
-                        "0 1.0 1.0");
+    EXPECT_EQ(lines[4],
+              "( -3132 -3100 150 ) ( -3118 -3100 150 ) ( -3118 -3150 150 ) *teleport 0 0 "
+              "0 1.0 1.0");
 }
 
 TEST_F(EntitiesTest, ButtonPlacesAndWaits) {
@@ -262,9 +271,10 @@ TEST_F(EntitiesTest, ButtonPlacesAndWaits) {
         WriteButton(t.run, 2, 2);
         EXPECT_EQ(t.Take(), "{\r\n\"classname\" \"func_button\"\r\n\"angle\" \"" + c.angle +
                                 "\"\r\n\"speed\" \"50\"\r\n\"lip\" \"10\"\r\n"
-                                "\"target\" \"TRG0-0\"\r\n\"wait\" \"" + c.wait + "\"\r\n" +
-                                BoxText(300 + c.x1, 300 + c.y1, c.z1, 300 + c.x2, 300 + c.y2,
-                                        c.z2, "cop1_1") +
+                                "\"target\" \"TRG0-0\"\r\n\"wait\" \"" +
+                                c.wait + "\"\r\n" +
+                                BoxText(300 + c.x1, 300 + c.y1, c.z1, 300 + c.x2, 300 + c.y2, c.z2,
+                                        "cop1_1") +
                                 "}\r\n")
             << c.picture[0] << "/" << c.picture[1] << "/" << c.picture[2];
     }
@@ -342,8 +352,9 @@ TEST_F(EntitiesTest, LevelExitAndMessageEachGetTheirFloorSlab) {
     WriteMessageTrigger(t.run, 1, 1);
     WriteLevelExit(t.run, 1, 1);
     const std::string text = t.Take();
-    EXPECT_TRUE(text.ends_with("{\r\n\"classname\" \"trigger_changelevel\"\r\n\"map\" \"e1m2\"\r\n" +
-                               BoxText(150, 150, 0, 300, 300, 15, "cop1_1") + "}\r\n"));
+    EXPECT_TRUE(
+        text.ends_with("{\r\n\"classname\" \"trigger_changelevel\"\r\n\"map\" \"e1m2\"\r\n" +
+                       BoxText(150, 150, 0, 300, 300, 15, "cop1_1") + "}\r\n"));
     const std::string slab = BoxText(150, 150, 0, 300, 300, 15, "cop1_1");
     EXPECT_NE(text.find(slab), text.rfind(slab));
 }

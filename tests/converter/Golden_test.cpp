@@ -43,8 +43,7 @@ TEST_P(GoldenTest, MapMatchesTheReviewedOne) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, GoldenTest,
                          ::testing::Values("lone_block", "doors_and_actors",
-                                           "liquids_and_architecture",
-                                           "teleporter_messages_exit"));
+                                           "liquids_and_architecture", "teleporter_messages_exit"));
 
 }  // namespace
 }  // namespace tavrok

@@ -70,9 +70,9 @@ TEST_F(GridPassesTest, BuiltInBrushesOfABlockInPassOrder) {
     b.Entity = 1;
     EXPECT_EQ(WorldTextures(Convert()),
               (Strings{"cop1_1", "cop1_1", "cop1_1", "cop1_1", "cop1_1", "cop1_1",  // shell
-                       "COP1_1", "COP1_1", "COP1_1", "COP1_1", "*teleport",          // frame
-                       "COP1_1", "COP1_1",                                            // housing
-                       "column01_3", "COP3_4"}));                                     // pad
+                       "COP1_1", "COP1_1", "COP1_1", "COP1_1", "*teleport",         // frame
+                       "COP1_1", "COP1_1",                                          // housing
+                       "column01_3", "COP3_4"}));                                   // pad
 }
 
 TEST_F(GridPassesTest, LiquidBlocksGetTheirShellFromTheArchitecturePiece) {
@@ -108,12 +108,12 @@ TEST_F(GridPassesTest, EntitiesOfABlockInPassOrder) {
     t.block(1, 3).Object = 25;
     t.block(1, 4).Object = 31;
     t.block(1, 5).Object = 34;
-    EXPECT_EQ(Classnames(Convert()),
-              (Strings{"trigger_once", "misc_explobox", "light", "ambient_drone", "item_health",
-                       "item_health", "monster_ogre", "func_door", "trigger_multiple",
-                       "item_spikes", "trigger_changelevel", "trap_spikeshooter",
-                       "trigger_multiple", "func_door", "func_door", "trigger_teleport",
-                       "info_teleport_destination", "func_button"}));
+    EXPECT_EQ(
+        Classnames(Convert()),
+        (Strings{"trigger_once", "misc_explobox", "light", "ambient_drone", "item_health",
+                 "item_health", "monster_ogre", "func_door", "trigger_multiple", "item_spikes",
+                 "trigger_changelevel", "trap_spikeshooter", "trigger_multiple", "func_door",
+                 "func_door", "trigger_teleport", "info_teleport_destination", "func_button"}));
 }
 
 TEST_F(GridPassesTest, MessagesWithoutABlockStillTrigger) {
@@ -122,9 +122,9 @@ TEST_F(GridPassesTest, MessagesWithoutABlockStillTrigger) {
 }
 
 TEST_F(GridPassesTest, StylePluginMarkers) {
-    const std::pair<std::string, bool> cases[] = {
-        {"*noplug", false}, {"*NoPlug", false}, {"*NOPLUG", false}, {"", false},
-        {"ROOF.PLG", true}, {"*noplug ", true}};
+    const std::pair<std::string, bool> cases[] = {{"*noplug", false}, {"*NoPlug", false},
+                                                  {"*NOPLUG", false}, {"", false},
+                                                  {"ROOF.PLG", true}, {"*noplug ", true}};
     for (const auto& [name, set] : cases) {
         Style style;
         style.StylePlugin = name;
@@ -204,9 +204,8 @@ TEST_F(PluginRulesTest, BlockPluginThenExtraWithoutBuiltIns) {
     test::Picture(t.level, {"#"}, 1, 1);
     t.block(1, 1).Plugin = 1;
     t.block(1, 1).Architecture = 3;
-    EXPECT_EQ(WorldTextures(Convert()), (Strings{"cop1_1", "cop1_1", "cop1_1", "cop1_1",
-                                                 "cop1_1", "cop1_1", "block_marker",
-                                                 "extra_marker"}));
+    EXPECT_EQ(WorldTextures(Convert()), (Strings{"cop1_1", "cop1_1", "cop1_1", "cop1_1", "cop1_1",
+                                                 "cop1_1", "block_marker", "extra_marker"}));
 }
 
 TEST_F(PluginRulesTest, NoPlugInsMeansBuiltIns) {

@@ -1,5 +1,3 @@
-#include "GridbakeMain.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include "CommandLine.h"
 #include "ConverterTestSupport.h"
 #include "GridPasses.h"
+#include "GridbakeMain.h"
 #include "LevelPicture.h"
 #include "MapOutputFile.h"
 #include "MapReader.h"
@@ -73,7 +72,8 @@ struct GridbakeTest : ::testing::Test {
 
 std::string StylesInf(const std::string& plugin) {
     return "3\r\nTest\r\nfloor1\r\nceil1\r\nwall1\r\nwall2\r\ndoor1\r\n200\r\n2\r\nA test style\r\n"
-           "button1\r\n" + plugin + "\r\n*noxtra\r\n-----\r\n";
+           "button1\r\n" +
+           plugin + "\r\n*noxtra\r\n-----\r\n";
 }
 
 const char* const DemoLevel = "name Test \"quoted\" level\npicture 1 1\n###\n#PB\nend\n";
@@ -95,8 +95,8 @@ TEST_F(GridbakeTest, ConvertsTheLevelIntoTheMapOfTheSameName) {
     EXPECT_EQ(out.str(), "Tavrok ** Building Map...\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(pauses, (std::vector<int>{150}));
-    EXPECT_EQ(Files(),
-              (std::vector<std::string>{"SETTINGS.INF", "demo.lev", "demo.map", "plugins", "styles.inf"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"SETTINGS.INF", "demo.lev", "demo.map", "plugins",
+                                                 "styles.inf"}));
 
     // The same conversion in memory, with the same seed, gives the same bytes.
     test::TestConversion t(1);
@@ -168,8 +168,8 @@ TEST_F(GridbakeTest, MapThatCannotBeCreatedOrReplaced) {
     err.str("");
     EXPECT_EQ(Run({"demo", "taken"}), 21);
     EXPECT_EQ(err.str(), "Error: cannot replace taken.map: Is a directory (error 21)\n");
-    EXPECT_EQ(Files(), (std::vector<std::string>{"SETTINGS.INF", "demo.lev", "plugins",
-                                                 "taken.map"}));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"SETTINGS.INF", "demo.lev", "plugins", "taken.map"}));
 }
 
 TEST_F(GridbakeTest, EarlierTemporaryNamesAreNeverReused) {
@@ -230,7 +230,8 @@ TEST_F(GridbakeTest, FullDiskLeavesTheOlderMapAlone) {
     dir.Write("full.sh",
               "mount -t tmpfs -o size=64k tmpfs small || exit 1\n"
               "printf 'old map\\r\\n' > small/big.map\n"
-              "\"" TAVROK_GRIDBAKE "\" big small/big > stdout.txt 2> stderr.txt\n"
+              "\"" TAVROK_GRIDBAKE
+              "\" big small/big > stdout.txt 2> stderr.txt\n"
               "echo $? > status.txt\n"
               "ls small > files.txt\n"
               "cat small/big.map > kept.txt\n");

@@ -90,8 +90,8 @@ Brush ParseBrush(Lines& in) {
         brush.faces.push_back(ParseFace(line, in.Number()));
     }
     if (brush.faces.size() != 6) {
-        throw MapSyntaxError(brush.line, "a box brush needs six faces, has " +
-                                             std::to_string(brush.faces.size()));
+        throw MapSyntaxError(
+            brush.line, "a box brush needs six faces, has " + std::to_string(brush.faces.size()));
     }
     return brush;
 }

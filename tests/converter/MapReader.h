@@ -14,7 +14,7 @@
 namespace tavrok::test {
 
 class MapSyntaxError : public std::runtime_error {
-public:
+  public:
     MapSyntaxError(int line, const std::string& message)
         : std::runtime_error("map line " + std::to_string(line) + ": " + message) {}
 };

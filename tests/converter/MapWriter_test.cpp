@@ -40,7 +40,8 @@ TEST(MapWriter, AlignedBoxEndsEveryFaceWithBlankAndAlignment) {
 
 TEST(MapWriter, EveryFaceNormalPointsOutOfTheBox) {
     // Boxes across the sign changes of the shifted coordinates.
-    const test::Box boxes[] = {{0, 0, -50, 15, 150, 0}, {3790, 3795, 10, 3810, 3805, 20},
+    const test::Box boxes[] = {{0, 0, -50, 15, 150, 0},
+                               {3790, 3795, 10, 3810, 3805, 20},
                                {7000, 7600, 0, 7650, 7665, 65535}};
     for (const auto& b : boxes) {
         std::ostringstream out;
@@ -91,18 +92,18 @@ TEST(MapWriter, CentresAndTargetNames) {
 
 // A stream buffer that takes a given number of bytes and then refuses, as a full disk does.
 class FullDiskBuffer : public std::streambuf {
-public:
+  public:
     explicit FullDiskBuffer(std::size_t room) : room_(room) {}
     std::string taken;
 
-protected:
+  protected:
     int_type overflow(int_type c) override {
         if (taken.size() >= room_) return traits_type::eof();
         taken += traits_type::to_char_type(c);
         return c;
     }
 
-private:
+  private:
     std::size_t room_;
 };
 

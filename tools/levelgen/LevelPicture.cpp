@@ -22,11 +22,11 @@ Block With(Block block, uint8_t Block::*field, uint8_t value) {
 
 uint8_t Block::*FieldNamed(const std::string& name) {
     static const std::map<std::string, uint8_t Block::*> fields = {
-        {"shape", &Block::Shape},       {"light", &Block::Light},
-        {"sound", &Block::Sound},       {"object", &Block::Object},
-        {"entity", &Block::Entity},     {"architecture", &Block::Architecture},
-        {"baddie", &Block::Baddie},     {"angle", &Block::Angle},
-        {"variant", &Block::Variant},   {"plugin", &Block::Plugin},
+        {"shape", &Block::Shape},     {"light", &Block::Light},
+        {"sound", &Block::Sound},     {"object", &Block::Object},
+        {"entity", &Block::Entity},   {"architecture", &Block::Architecture},
+        {"baddie", &Block::Baddie},   {"angle", &Block::Angle},
+        {"variant", &Block::Variant}, {"plugin", &Block::Plugin},
     };
     const auto found = fields.find(name);
     return found == fields.end() ? nullptr : found->second;
@@ -176,8 +176,8 @@ void PlacePicture(Level& level, const std::vector<std::string>& rows, int column
             if (entry == legend.end()) {
                 throw std::invalid_argument(std::string("no legend for '") + symbol + "'");
             }
-            Block* block = MutableBlockAt(level, column + static_cast<int>(dx),
-                                          row + static_cast<int>(dy));
+            Block* block =
+                MutableBlockAt(level, column + static_cast<int>(dx), row + static_cast<int>(dy));
             if (block == nullptr) throw std::invalid_argument("the picture leaves the grid");
             *block = entry->second;
         }

@@ -24,7 +24,7 @@
 namespace tavrok {
 
 class LevelTextError : public std::runtime_error {
-public:
+  public:
     LevelTextError(int line, const std::string& message)
         : std::runtime_error("line " + std::to_string(line) + ": " + message) {}
 };
