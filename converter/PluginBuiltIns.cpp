@@ -8,15 +8,10 @@
 
 namespace tavrok {
 
-namespace {
-uint8_t Field(const Conversion& run, BlockField field, int x, int y) {
-    return GetBlockField(run.level, field, x, y);
-}
-}  // namespace
-
 void WritePluginBuiltInBrushes(Conversion& run, const PluginSwitches& s, int x, int y) {
-    const uint8_t architecture = Field(run, BlockField::Architecture, x, y);
-    const uint8_t object = Field(run, BlockField::Object, x, y);
+    const Block& block = BlockAt(run.level, x, y);
+    const uint8_t architecture = block.Architecture;
+    const uint8_t object = block.Object;
     if (s.Ceiling) WriteCeiling(run, x, y);
     if (s.Walls) WriteWalls(run, x, y);
     if (s.Floor && architecture <= 6) WriteFloor(run, x, y);
@@ -26,13 +21,14 @@ void WritePluginBuiltInBrushes(Conversion& run, const PluginSwitches& s, int x, 
     }
     // Lights, sounds, items and monsters have no brushes of their own in this pass.
     if (s.Architecture && architecture != 0) WriteArchitecture(run, x, y);
-    if (s.Traps && Field(run, BlockField::Baddie, x, y) == 2) WriteShooterHousing(run, x, y);
+    if (s.Traps && block.Baddie == 2) WriteShooterHousing(run, x, y);
 }
 
 void WritePluginBuiltInEntities(Conversion& run, const PluginSwitches& s, int x, int y) {
-    const uint8_t object = Field(run, BlockField::Object, x, y);
-    const uint8_t entity = Field(run, BlockField::Entity, x, y);
-    const uint8_t baddie = Field(run, BlockField::Baddie, x, y);
+    const Block& block = BlockAt(run.level, x, y);
+    const uint8_t object = block.Object;
+    const uint8_t entity = block.Entity;
+    const uint8_t baddie = block.Baddie;
     if (s.Doors) {
         if (object >= 25 && object <= 30) {
             WriteDoorPair(run, x, y);
@@ -43,15 +39,14 @@ void WritePluginBuiltInEntities(Conversion& run, const PluginSwitches& s, int x,
             WriteButton(run, x, y);
         }
     }
-    if (s.Lights && Field(run, BlockField::Light, x, y) != 0) WriteLight(run, x, y);
-    if (s.Sounds && Field(run, BlockField::Sound, x, y) != 0) WriteAmbientSound(run, x, y);
+    if (s.Lights && block.Light != 0) WriteLight(run, x, y);
+    if (s.Sounds && block.Sound != 0) WriteAmbientSound(run, x, y);
     if (s.Items && object >= 1 && object <= 5) WriteHealth(run, x, y);
     if (s.Items && object >= 6 && object <= 24) WriteItem(run, x, y);
     if (s.Monsters && entity >= 1 && entity <= 14) WriteActor(run, x, y);
     // The level exit is written whatever the monsters switch says.
     if (entity == 16) WriteLevelExit(run, x, y);
-    if (s.Architecture && Field(run, BlockField::Architecture, x, y) == 2)
-        WriteExplosiveBox(run, x, y);
+    if (s.Architecture && block.Architecture == 2) WriteExplosiveBox(run, x, y);
     if (s.Traps && baddie == 1) WriteCrusher(run, x, y);
     if (s.Traps && baddie == 2) WriteSpikeShooter(run, x, y);
 }

@@ -33,19 +33,17 @@ constexpr std::array<KeywordRow, 17> Keywords{{
     {"%NOEASTPLG", {PluginTest::OtherPlugin, PluginCompass::East}},
 }};
 
-// The value the ...PLG keywords compare. Mode 1 is the style's plug-in, which every block of
-// the style carries: there the block's value is 0 and each neighbour on the grid is taken as
-// equal to it.
-uint8_t PluginValue(const Level& level, uint8_t pluginMode, int x, int y) {
-    if (!OnGrid(x, y)) return 0;
-    switch (pluginMode) {
-        case 2:
-            return GetBlockField(level, BlockField::Plugin, x, y);
-        case 3:
-            return GetBlockField(level, BlockField::Architecture, x, y);
-        default:
-            return 0;
-    }
+// The value the ...PLG keywords compare: the Plugin field in mode 2, the Architecture field in
+// mode 3. A position off the grid reads as the empty block, whose values are 0.
+uint8_t PluginValue(const Block& block, uint8_t pluginMode) {
+    return pluginMode == 2 ? block.Plugin : block.Architecture;
+}
+
+// Mode 1 is the style's plug-in, which every block of the style carries: there the block's
+// value is 0 and every neighbour is taken as equal to it, off the grid (value 0) too.
+bool SamePluginValue(const Level& level, uint8_t pluginMode, const Block& neighbour, int x, int y) {
+    if (pluginMode != 2 && pluginMode != 3) return true;
+    return PluginValue(neighbour, pluginMode) == PluginValue(BlockAt(level, x, y), pluginMode);
 }
 }  // namespace
 
@@ -87,19 +85,16 @@ bool EvalPluginCondition(const Level& level, uint8_t pluginMode, int x, int y,
     if (condition.Test == PluginTest::Always) return true;
     int nx = 0, ny = 0;
     PluginNeighbour(condition.Side, x, y, nx, ny);
-    const auto hasBlock = [&] { return GetBlockField(level, BlockField::Shape, nx, ny) != 0; };
-    const auto same = [&] {
-        return PluginValue(level, pluginMode, nx, ny) == PluginValue(level, pluginMode, x, y);
-    };
+    const Block& neighbour = BlockAt(level, nx, ny);  // off the grid: no block, values 0
     switch (condition.Test) {
         case PluginTest::HasBlock:
-            return hasBlock();
+            return neighbour.Shape != 0;
         case PluginTest::NoBlock:
-            return !hasBlock();
+            return neighbour.Shape == 0;
         case PluginTest::SamePlugin:
-            return same();
+            return SamePluginValue(level, pluginMode, neighbour, x, y);
         case PluginTest::OtherPlugin:
-            return !same();
+            return !SamePluginValue(level, pluginMode, neighbour, x, y);
         case PluginTest::Always:
             break;
     }
