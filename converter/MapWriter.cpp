@@ -38,14 +38,14 @@ void MapWriter::AppendNumber(long number) {
 
 void MapWriter::AppendQuoted(std::string_view text) {
     line_ += '"';
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '"') {
-            line_ += '\'';
+    const std::size_t start = line_.size();
+    line_ += text;  // copied whole, then mended in place: most values need nothing
+    for (std::size_t i = start; i < line_.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line_[i]);
+        if (byte == '"') {
+            line_[i] = '\'';
         } else if (byte < 32 || byte == 127) {
-            line_ += ' ';
-        } else {
-            line_ += c;
+            line_[i] = ' ';
         }
     }
     line_ += '"';
