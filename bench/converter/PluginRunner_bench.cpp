@@ -1,42 +1,25 @@
 // A full 50 x 50 level converted without a plug-in and under a style plug-in of ten brush
-// records and three entity records, each run from a fresh conversion (so the plug-in file is
-// read and parsed in every run, as gridbake does once). The plug-in run should stay within
-// twice the plain one. BM_ReadPluginFile is the cost of reading the file once: reading it for
-// every block and pass, as the DOS converter did, would cost 5,000 times that.
+// records and three entity records, each run from a fresh conversion writing its .map file as
+// gridbake does (so the plug-in file is read and parsed in every run, as gridbake does once).
+// The plug-in run should stay within twice the plain one. BM_ReadPluginFile is the cost of
+// reading the file once: reading it for every block and pass, as the DOS converter did, would
+// cost 5,000 times that.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <streambuf>
+#include <sstream>
 #include <string>
 
 #include "Conversion.h"
 #include "GridPasses.h"
+#include "MapOutputFile.h"
 #include "PluginFile.h"
 #include "core/WallShapes.h"
 
 namespace tavrok {
 namespace {
-
-// Counts what the map writer writes and keeps none of it.
-class CountingBuffer : public std::streambuf {
-  public:
-    std::size_t Bytes() const { return bytes_; }
-
-  protected:
-    std::streamsize xsputn(const char*, std::streamsize count) override {
-        bytes_ += static_cast<std::size_t>(count);
-        return count;
-    }
-    int_type overflow(int_type c) override {
-        ++bytes_;
-        return traits_type::not_eof(c);
-    }
-
-  private:
-    std::size_t bytes_ = 0;
-};
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
     std::string text;
@@ -97,6 +80,24 @@ std::string BenchPlugin(bool silent = false) {
     return text;
 }
 
+// Every block holds a light, a sound, an item or a monster in turn.
+Level FullLevel() {
+    Level level(ConverterMessageSlots);
+    for (int y = 1; y <= GridSize; ++y) {
+        for (int x = 1; x <= GridSize; ++x) {
+            Block& block = *MutableBlockAt(level, x, y);
+            block.Shape = 1;
+            const int n = (y - 1) * GridSize + x;
+            if (n % 4 == 0) block.Light = static_cast<uint8_t>(1 + n % 13);
+            if (n % 4 == 1) block.Sound = static_cast<uint8_t>(1 + n % 8);
+            if (n % 4 == 2) block.Object = static_cast<uint8_t>(1 + n % 24);
+            if (n % 4 == 3) block.Entity = static_cast<uint8_t>(1 + n % 14);
+        }
+    }
+    ClassifyWallShapes(level);
+    return level;
+}
+
 struct BenchFiles {
     BenchFiles() {
         std::random_device entropy;
@@ -105,9 +106,6 @@ struct BenchFiles {
         std::filesystem::create_directory(dir);
         std::ofstream(dir / "BENCH.PLG", std::ios::binary) << BenchPlugin();
         std::ofstream(dir / "SILENT.PLG", std::ios::binary) << BenchPlugin(true);
-        for (int y = 1; y <= GridSize; ++y)
-            for (int x = 1; x <= GridSize; ++x) SetBlockField(level, BlockField::Shape, 1, x, y);
-        ClassifyWallShapes(level);
         settings.PluginDir = dir.string() + "/";
     }
     ~BenchFiles() {
@@ -115,7 +113,7 @@ struct BenchFiles {
         std::filesystem::remove_all(dir, ec);
     }
     std::filesystem::path dir;
-    Level level{ConverterMessageSlots};
+    Level level = FullLevel();
     Settings settings;
     PluginList plugins;
 };
@@ -124,19 +122,17 @@ void ConvertFullLevel(benchmark::State& state, std::string_view stylePlugin) {
     BenchFiles files;
     StyleTable styles;
     styles.MutableSlot(1).StylePlugin = stylePlugin;
-    std::size_t bytes = 0;
+    const std::string target = (files.dir / "full.map").string();
     for (auto _ : state) {
-        CountingBuffer buffer;
-        std::ostream out(&buffer);
-        std::ostream console(&buffer);
-        MapWriter map(out);
+        MapOutputFile file(target);
+        MapWriter map(file.Stream());
+        std::ostringstream console;
         Random random(1);
         Conversion run(files.level, styles, files.settings, files.plugins, map, random, console);
         WriteMap(run);
-        bytes = buffer.Bytes();
-        benchmark::DoNotOptimize(bytes);
+        file.Commit();
     }
-    state.counters["map_bytes"] = static_cast<double>(bytes);
+    state.counters["map_bytes"] = static_cast<double>(std::filesystem::file_size(target));
 }
 
 void BM_FullLevelWithoutPlugin(benchmark::State& state) { ConvertFullLevel(state, "*noplug"); }
