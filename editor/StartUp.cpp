@@ -36,6 +36,13 @@ void ShowLoadResult(Editor& editor, LoadResult result) {
         editor.widgets.InfoBox("Error opening Level", "", "", "Version Mismatch !", "", "");
         return;
     }
+    // A file that ends early or holds an impossible grid was refused whole by the loader, so
+    // the level shown before stays; say so rather than show a made-up I/O code.
+    if (result == LoadResultTruncated || result == LoadResultMalformed) {
+        editor.widgets.InfoBox("Error opening Level", "", "", "Damaged Level File !",
+                               "Level left unchanged.", "");
+        return;
+    }
     editor.widgets.InfoBox("Error opening Level", "", "Unknown IO Error", "", "Code #:",
                            NumberToText(result - 1));
 }

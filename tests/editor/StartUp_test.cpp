@@ -205,6 +205,18 @@ TEST_F(StartUpTest, ALevelOfAnotherVersionIsAMismatch) {
     EXPECT_EQ(InfoBoxIs("Error opening Level", "", "", "Version Mismatch !", "", ""), "");
 }
 
+TEST_F(StartUpTest, ADamagedLevelIsNamedAndLeavesTheEmptyLevel) {
+    SaveTinyLevel("cut.lev");
+    std::vector<uint8_t> bytes = ReadBytes(session.Path("cut.lev"));
+    bytes.resize(bytes.size() / 2);
+    WriteBytes(session.Path("cut.lev"), bytes);
+    EXPECT_THROW(Run({"cut.lev"}, {CharKey('x')}), ScriptExhausted);
+    EXPECT_EQ(InfoBoxIs("Error opening Level", "", "", "Damaged Level File !",
+                        "Level left unchanged.", ""),
+              "");
+    EXPECT_EQ(editor.core.level.LevelName, "No Name Level");
+}
+
 TEST_F(StartUpTest, TwoArgumentsLoadNothing) {
     const std::string name = SaveTinyLevel("tiny.lev");
     EXPECT_EQ(Run({name, name}, {CharKey('x'), keys::Esc, CharKey('y')}), 0);
