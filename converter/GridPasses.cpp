@@ -108,6 +108,7 @@ void EntityPass(Conversion& run) { WalkGrid(run, EntityPassBlock); }
 
 void WriteMap(Conversion& run) {
     MapWriter& map = run.map;
+    MapWriter::Hold hold(map);  // a map is tens of thousands of short lines
     map.WriteLine("// Map done with Tavrok Vimbel v0.6");
     map.WriteLine("");
     map.WriteLine("{");
@@ -121,6 +122,7 @@ void WriteMap(Conversion& run) {
     EntityPass(run);
     map.WriteLine("");
     map.WriteLine("// Map Done");
+    hold.Release();
 }
 
 }  // namespace tavrok

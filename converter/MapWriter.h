@@ -44,9 +44,12 @@ class MapWriteError : public std::runtime_error {
     MapWriteError() : std::runtime_error("the map could not be written") {}
 };
 
+// Each call builds its text in the writer's buffer and hands it to the stream in one piece when
+// it ends, so that what was written can be read from the stream at once. A Hold gathers the
+// text of many calls (a whole map) and hands it on in large pieces instead.
 class MapWriter {
   public:
-    explicit MapWriter(std::ostream& out) : out_(out) {}
+    explicit MapWriter(std::ostream& out);
 
     void WriteLine(std::string_view text);
     // "key" "value". A double quote inside a key or value would end it early and break the
@@ -68,15 +71,40 @@ class MapWriter {
     void WriteAlignedBoxBrush(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2,
                               int32_t z2, std::string_view texture, std::string_view alignment);
 
+    // While it lives, the writer's text reaches the stream only when the buffer is full or on
+    // Release, which hands on the rest and throws MapWriteError when the stream refuses it.
+    // Left without Release (an exception on the way), it hands on what was written, as the
+    // writer does outside a Hold, and reports nothing.
+    class Hold {
+      public:
+        explicit Hold(MapWriter& writer) : writer_(writer), wasHolding_(writer.holding_) {
+            writer_.holding_ = true;
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+        void Release();
+
+      private:
+        MapWriter& writer_;
+        bool wasHolding_ = false;
+        bool released_ = false;
+    };
+
   private:
+    // Room for `size` more characters (and some slack for copies of a fixed width) at the end
+    // of the buffer, which is handed on first when it is too full.
+    char* Room(std::size_t size);
+    // The text up to `end` was added; handed on unless held.
+    void Added(char* end);
+    void HandOn();
     void WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
-                  std::string_view texture, std::string_view alignment);
-    void AppendNumber(long number);
-    void AppendQuoted(std::string_view text);
-    void EndLine();
+                  std::string_view texture, std::string_view blank, std::string_view alignment);
 
     std::ostream& out_;
-    std::string line_;  // the line being built, reused
+    std::string buffer_;
+    std::size_t used_ = 0;
+    bool holding_ = false;
 };
 
 }  // namespace tavrok
