@@ -21,8 +21,8 @@ long TextToNumber(std::string_view text);
 // Paths split at the last '/', '\' or ':'. The directory keeps its separator.
 struct PathParts {
     std::string Directory;
-    std::string Name;       // up to the first dot
-    std::string Extension;  // the dot and what follows
+    std::string Name;       // up to the last dot
+    std::string Extension;  // the last dot and what follows
 };
 PathParts SplitPath(std::string_view path);
 // Directory and name, with the extension when withExtension.
