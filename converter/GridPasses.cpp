@@ -1,5 +1,7 @@
 #include "GridPasses.h"
 
+#include <bitset>
+
 #include "../core/Text.h"
 #include "Architecture.h"
 #include "BlockGeometry.h"
@@ -76,6 +78,23 @@ void WriteBuiltInEntities(Conversion& run, int x, int y) {
     if (block.Baddie == 2) WriteSpikeShooter(run, x, y);
 }
 
+void WriteBlockEntities(Conversion& run, int x, int y) {
+    if (!RunBlockPlugins(run, Pass::Entities, x, y)) WriteBuiltInEntities(run, x, y);
+}
+
+std::size_t BlockIndex(int x, int y) { return static_cast<std::size_t>((y - 1) * GridSize + x - 1); }
+
+// The blocks that some message slot names, in use or not: the only ones worth looking up the
+// level's messages for, which a whole pass would otherwise do 2500 times.
+std::bitset<BlockCount> BlocksNamedByMessages(const Level& level) {
+    std::bitset<BlockCount> named;
+    for (int i = 1; i <= level.Messages.Capacity(); ++i) {
+        const MessageEntry& entry = level.Messages.Slot(i);
+        if (OnGrid(entry.Column, entry.Row)) named.set(BlockIndex(entry.Column, entry.Row));
+    }
+    return named;
+}
+
 template <typename PerBlock>
 void WalkGrid(Conversion& run, PerBlock perBlock) {
     for (int y = 1; y <= GridSize; ++y) {
@@ -86,12 +105,12 @@ void WalkGrid(Conversion& run, PerBlock perBlock) {
 }  // namespace
 
 bool StylePluginSet(const Style& style) {
-    return !style.StylePlugin.empty() && UpperCase(style.StylePlugin.view()) != "*NOPLUG";
+    return !style.StylePlugin.empty() && !EqualIgnoringCase(style.StylePlugin.view(), "*NOPLUG");
 }
 
 bool ExtraApplies(const Conversion& run, int x, int y) {
     return BlockAt(run.level, x, y).Architecture == 3 &&
-           UpperCase(run.style.StyleExtra.view()) != "*NOXTRA";
+           !EqualIgnoringCase(run.style.StyleExtra.view(), "*NOXTRA");
 }
 
 void BrushPassBlock(Conversion& run, int x, int y) {
@@ -100,11 +119,18 @@ void BrushPassBlock(Conversion& run, int x, int y) {
 
 void EntityPassBlock(Conversion& run, int x, int y) {
     WriteMessageTrigger(run, x, y);  // whatever the rest of the block holds
-    if (!RunBlockPlugins(run, Pass::Entities, x, y)) WriteBuiltInEntities(run, x, y);
+    WriteBlockEntities(run, x, y);
 }
 
 void BrushPass(Conversion& run) { WalkGrid(run, BrushPassBlock); }
-void EntityPass(Conversion& run) { WalkGrid(run, EntityPassBlock); }
+
+void EntityPass(Conversion& run) {
+    const std::bitset<BlockCount> named = BlocksNamedByMessages(run.level);
+    WalkGrid(run, [&named](Conversion& pass, int x, int y) {
+        if (named[BlockIndex(x, y)]) WriteMessageTrigger(pass, x, y);
+        WriteBlockEntities(pass, x, y);
+    });
+}
 
 void WriteMap(Conversion& run) {
     MapWriter& map = run.map;
