@@ -12,20 +12,6 @@
 
 namespace tavrok {
 
-namespace fs = std::filesystem;
-
-std::string FindPluginFile(const std::string& path) {
-    std::error_code ec;
-    if (fs::exists(fs::path(path), ec) || ec) return path;
-    const fs::path wanted(path);
-    const fs::path dir = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    const std::string name = UpperCase(wanted.filename().string());
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (UpperCase(it->path().filename().string()) == name)
-            return wanted.has_parent_path() ? it->path().string() : it->path().filename().string();
-    return path;
-}
-
 const LoadedPlugin& PluginCache::Load(const Settings& settings, std::string_view fileName) {
     if (const auto found = files_.find(fileName); found != files_.end()) return found->second;
     std::string path = PluginPath(settings, fileName);

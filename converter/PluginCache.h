@@ -32,9 +32,4 @@ class PluginCache {
     std::map<std::string, LoadedPlugin, std::less<>> files_;  // by file name
 };
 
-// The file to open for path: path itself, or when no file has that name, the one file in its
-// directory whose name differs from it only in letter case. DOS file names knew no letter case,
-// and styles.inf names its plug-ins as the author typed them.
-std::string FindPluginFile(const std::string& path);
-
 }  // namespace tavrok

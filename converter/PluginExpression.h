@@ -1,7 +1,7 @@
 #pragma once
-// Heights in plug-in files: a z line of a box record, a point value of a six-face line and a
-// word of an "origin" value are plain whole numbers, or a CeilingExpression that stands for
-// the style's ceiling height ("%CEIHEI", "%CEIHEI - 20"). Anything else counts as 0.
+// Heights in plug-in files: a z line of a box record and a word of an "origin" value are plain
+// whole numbers, or a CeilingExpression that stands for the style's ceiling height ("%CEIHEI",
+// "%CEIHEI - 20"). Anything else counts as 0; a six-face point value is only a whole number.
 #include <cstdint>
 #include <ostream>
 #include <string_view>

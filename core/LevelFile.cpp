@@ -63,8 +63,8 @@ class PluginLookup {
             names_[static_cast<std::size_t>(count_++)] = UpperCase(plugins.Name(i));
     }
     uint8_t Find(std::string_view name) const {
-        if (name.empty()) return 0;
-        name = name.substr(0, PluginName::Capacity);
+        // No list entry is longer than a list name can be, so a longer name is never found.
+        if (name.empty() || name.size() > PluginName::Capacity) return 0;
         char upper[PluginName::Capacity];
         for (std::size_t i = 0; i < name.size(); ++i)
             upper[i] =

@@ -88,8 +88,21 @@ std::optional<long> ReadPluginVersionFromText(std::string_view text) {
     return reader.ReadNumber();
 }
 
+std::string FindPluginFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(path), ec) || ec) return path;
+    const std::filesystem::path wanted(path);
+    const std::filesystem::path dir = wanted.has_parent_path() ? wanted.parent_path() : std::filesystem::path(".");
+    const std::string name = UpperCase(wanted.filename().string());
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (UpperCase(it->path().filename().string()) == name)
+            return wanted.has_parent_path() ? it->path().string() : it->path().filename().string();
+    return path;
+}
+
 std::string ReadPluginDescription(const Settings& settings, std::string_view fileName) {
-    const std::optional<std::string> text = ReadWholeFile(PluginPath(settings, fileName));
+    const std::optional<std::string> text =
+        ReadWholeFile(FindPluginFile(PluginPath(settings, fileName)));
     return text ? ReadPluginDescriptionFromText(*text) : std::string();
 }
 

@@ -26,6 +26,11 @@ struct PluginList {
 // The directory the plug-in files are in: PluginDir, or the current directory when empty.
 std::string PluginPath(const Settings& settings, std::string_view fileName);
 
+// The file to open for path: path itself, or when no file has that name, the one file in its
+// directory whose name differs from it only in letter case. DOS file names knew no letter case,
+// and styles.inf names its plug-ins as the author typed them.
+std::string FindPluginFile(const std::string& path);
+
 void ScanPlugins(PluginList& plugins, const Settings& settings);
 // Index 1..PluginCount of the entry equal to name in any letter case; 0 when none or empty.
 int FindPlugin(const PluginList& plugins, std::string_view name);

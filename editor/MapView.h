@@ -27,7 +27,8 @@ void DrawCursor(Graphics& graphics, const Level& level, const Viewport& viewport
 
 class Widgets;  // the editor's dialog widgets (editor/Widgets.h)
 
-// WaitKey limit of the temporary views: they stay until a key is pressed.
+// WaitKey limit of the temporary views: they stay until a key is pressed or the limit runs out
+// (10 s, as the poll count is taken as time).
 constexpr uint32_t TemporaryViewWaitPolls = 1000000;
 
 // Ctrl-R: lines from every visible block with a target to its target's cell, until a key.

@@ -161,6 +161,16 @@ TEST(LoadLevel, LowerCasePluginNameIsFound) {
     EXPECT_EQ(loaded.Grid[5].Plugin, 1);
 }
 
+TEST(LoadLevel, NameLongerThanAnyListNameIsNotFound) {
+    Level saved = DefaultLevel();
+    saved.Grid[5].Plugin = 1;
+    std::string bytes = LevelToBytes(saved, Plugins({"ABCDEFGH.PLG"}));
+    bytes.insert(bytes.find("ABCDEFGH.PLG") + 12, "X");  // stored as "ABCDEFGH.PLGX"
+    Level loaded = DefaultLevel();
+    ASSERT_EQ(Load(loaded, Plugins({"ABCDEFGH.PLG"}), ToBytes(bytes)), LoadResultLoaded);
+    EXPECT_EQ(loaded.Grid[5].Plugin, 0);
+}
+
 TEST(LoadLevel, ReservedByte11IsClearedAndNotStored) {
     Level saved = DefaultLevel();
     saved.Grid[7].Reserved11 = 99;

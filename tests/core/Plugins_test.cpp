@@ -137,6 +137,8 @@ TEST(PluginFiles, ReadFromThePluginsDirectory) {
     EXPECT_EQ(ReadPluginVersion(plugins, settings, 3), std::nullopt);
     EXPECT_EQ(ReadPluginDescription(settings, "TORCH.PLG"), "Wall torches");
     EXPECT_EQ(ReadPluginDescription(settings, "GONE.PLG"), "");
+    EXPECT_EQ(ReadPluginDescription(settings, "torch.plg"), "Wall torches")
+        << "a name typed in another letter case finds the file";
 }
 
 TEST(PluginPath, JoinsThePluginsDirectoryAndTheName) {
