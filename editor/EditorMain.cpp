@@ -3,6 +3,7 @@
 #include "core/FatalError.h"
 #include "editor/FramebufferDump.h"
 #include "editor/HaltSignal.h"
+#include "editor/ItemPanel.h"
 #include "editor/MainLoop.h"
 #include "editor/StartUp.h"
 
@@ -20,6 +21,7 @@ void LeaveGraphics(Platform& platform) {
 
 EditorHooks MakeEditorHooks(Editor& editor, const TavrokOptions& options) {
     EditorHooks hooks;
+    hooks.HandleItemKeys = [&editor](KeyCode key) { HandleItemKeys(editor, key); };
     if (!options.DumpFramebufferPath.empty()) {
         // Only a screen that changed since the last picture is written again.
         hooks.OnIdle = [&editor, path = options.DumpFramebufferPath,

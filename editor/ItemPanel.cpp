@@ -1,6 +1,8 @@
 #include "editor/ItemPanel.h"
 
 #include "core/Plugins.h"
+#include "editor/MapView.h"
+#include "platform/KeyCodes.h"
 
 namespace tavrok {
 
@@ -72,6 +74,12 @@ void ShowLevelHeader(Editor& editor) {
     DrawPanelText(graphics, 491, 96, editor.core.styles.Slot(level.Style).StyleName);
     DrawPropertyField(graphics, 3);
     DrawPanelText(graphics, 491, 120, level.NextMap);
+}
+
+void HandleItemKeys(Editor& editor, KeyCode key) {
+    if (key == keys::CtrlR) {
+        ViewTargets(editor.graphics, editor.core.level, editor.viewport, editor.widgets);
+    }
 }
 
 }  // namespace tavrok

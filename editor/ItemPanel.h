@@ -23,4 +23,7 @@ void DrawItemPanel(Editor& editor);
 // Redraws the level name, style and next-map fields of World Properties.
 void ShowLevelHeader(Editor& editor);
 
+// The item panel's keys of the main loop. Ctrl-R shows the target view.
+void HandleItemKeys(Editor& editor, KeyCode key);
+
 }  // namespace tavrok

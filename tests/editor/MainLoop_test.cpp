@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSession.h"
+#include "editor/EditorMain.h"
 #include "editor/ImageFile.h"
 #include "editor/MapView.h"
 #include "editor/Screen.h"
@@ -184,6 +185,17 @@ TEST_F(MainLoopTest, KeysWithoutAnActionChangeNothing) {
     Press({keys::F6, keys::F7, CharKey('q'), keys::F8, keys::CtrlS, CharKey('h'), CharKey('g')});
     EXPECT_EQ(FirstDifferenceIn(before, *session.framebuffer, 0, 0, 639, 479), "");
     EXPECT_EQ(session.platform.PendingKeys(), 0u);
+}
+
+TEST_F(MainLoopTest, CtrlRShowsTheTargetViewUntilAKey) {
+    hooks = MakeEditorHooks(editor, TavrokOptions{});
+    session.platform.QueueKey(CharKey('x'));
+    Press({keys::CtrlR});
+    EXPECT_EQ(session.platform.PendingKeys(), 0u) << "the target view waits for a key";
+    const Framebuffer after = *session.framebuffer;
+    RedrawView(editor.graphics, editor.core.level, editor.viewport);
+    EXPECT_EQ(FirstDifferenceIn(after, *session.framebuffer, 15, 30, 414, 429), "")
+        << "and gives the normal view back afterwards";
 }
 
 TEST_F(MainLoopTest, KeysReachTheHandlersInOrder) {
