@@ -1,5 +1,8 @@
 #include "platform/SdlPlatform.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -99,7 +102,39 @@ bool SdlPlatform::Open(std::string* error) {
     return true;
 }
 
+namespace {
+
+// Keeps standard error quiet while it lives. The sound library behind SDL writes a screenful
+// of complaints there when the machine has no sound card; a missing card only means a silent
+// tone, which is not worth a word.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) {
+            dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            close(null);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+}  // namespace
+
 void SdlPlatform::OpenAudio() {
+    const QuietStandardError quiet;
     // No audio device (or SDL_AUDIODRIVER=dummy in a test): the tone stays silent.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
