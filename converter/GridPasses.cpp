@@ -24,13 +24,22 @@ void RunPlugin(Conversion& run, Pass pass, uint8_t mode, std::string_view fileNa
     }
 }
 
+// Whether the style sets a plug-in and an extra: looked up once a pass, not for every block.
+struct StyleSwitches {
+    explicit StyleSwitches(const Style& style)
+        : plugin(StylePluginSet(style)),
+          extra(!EqualIgnoringCase(style.StyleExtra.view(), "*NOXTRA")) {}
+    bool plugin = false;
+    bool extra = false;
+};
+
 // Rules 1 to 3 of both passes; false when no plug-in handles the block.
-bool RunBlockPlugins(Conversion& run, Pass pass, int x, int y) {
+bool RunBlockPlugins(Conversion& run, Pass pass, const StyleSwitches& switches, int x, int y) {
     const Block& block = BlockAt(run.level, x, y);
     const std::string_view blockPlugin = run.plugins.Name(block.Plugin);
     const std::string_view extra = run.style.StyleExtra.view();
-    const bool extraApplies = ExtraApplies(run, x, y);
-    if (block.Shape != 0 && StylePluginSet(run.style)) {
+    const bool extraApplies = block.Architecture == 3 && switches.extra;
+    if (block.Shape != 0 && switches.plugin) {
         RunPlugin(run, pass, PluginModeStyle, run.style.StylePlugin.view(), BuiltIns::With, x, y);
         if (block.Plugin != 0) {
             RunPlugin(run, pass, PluginModeBlock, blockPlugin, BuiltIns::Without, x, y);
@@ -78,8 +87,12 @@ void WriteBuiltInEntities(Conversion& run, int x, int y) {
     if (block.Baddie == 2) WriteSpikeShooter(run, x, y);
 }
 
-void WriteBlockEntities(Conversion& run, int x, int y) {
-    if (!RunBlockPlugins(run, Pass::Entities, x, y)) WriteBuiltInEntities(run, x, y);
+void WriteBlockBrushes(Conversion& run, const StyleSwitches& switches, int x, int y) {
+    if (!RunBlockPlugins(run, Pass::Brushes, switches, x, y)) WriteBuiltInBrushes(run, x, y);
+}
+
+void WriteBlockEntities(Conversion& run, const StyleSwitches& switches, int x, int y) {
+    if (!RunBlockPlugins(run, Pass::Entities, switches, x, y)) WriteBuiltInEntities(run, x, y);
 }
 
 std::size_t BlockIndex(int x, int y) { return static_cast<std::size_t>((y - 1) * GridSize + x - 1); }
@@ -114,21 +127,27 @@ bool ExtraApplies(const Conversion& run, int x, int y) {
 }
 
 void BrushPassBlock(Conversion& run, int x, int y) {
-    if (!RunBlockPlugins(run, Pass::Brushes, x, y)) WriteBuiltInBrushes(run, x, y);
+    WriteBlockBrushes(run, StyleSwitches(run.style), x, y);
 }
 
 void EntityPassBlock(Conversion& run, int x, int y) {
     WriteMessageTrigger(run, x, y);  // whatever the rest of the block holds
-    WriteBlockEntities(run, x, y);
+    WriteBlockEntities(run, StyleSwitches(run.style), x, y);
 }
 
-void BrushPass(Conversion& run) { WalkGrid(run, BrushPassBlock); }
+void BrushPass(Conversion& run) {
+    const StyleSwitches switches(run.style);
+    WalkGrid(run, [&switches](Conversion& pass, int x, int y) {
+        WriteBlockBrushes(pass, switches, x, y);
+    });
+}
 
 void EntityPass(Conversion& run) {
+    const StyleSwitches switches(run.style);
     const std::bitset<BlockCount> named = BlocksNamedByMessages(run.level);
-    WalkGrid(run, [&named](Conversion& pass, int x, int y) {
+    WalkGrid(run, [&switches, &named](Conversion& pass, int x, int y) {
         if (named[BlockIndex(x, y)]) WriteMessageTrigger(pass, x, y);
-        WriteBlockEntities(pass, x, y);
+        WriteBlockEntities(pass, switches, x, y);
     });
 }
 

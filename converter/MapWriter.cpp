@@ -17,7 +17,7 @@ std::ostream& operator<<(std::ostream& os, const MapPoint& point) {
 namespace {
 
 constexpr std::size_t ChunkSize = std::size_t{1} << 16;
-constexpr std::size_t Slack = 64;         // past the text, for copies of a fixed width
+constexpr std::size_t Slack = 64;  // past the text, for copies of a fixed width
 constexpr std::size_t NumberRoom = 12;    // a 32-bit number with its sign
 constexpr std::size_t LongRoom = 21;      // a 64-bit one
 constexpr std::size_t PointRoom = 3 * (NumberRoom + 1) + 4;  // "( x y z ) "
@@ -27,12 +27,18 @@ char* Put(char* at, std::string_view text) {
     return at + text.size();
 }
 
+// What each character is written as inside quotes.
+constexpr std::array<char, 256> QuotedCharacters = [] {
+    std::array<char, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        table[byte] = byte == '"' ? '\'' : (byte < 32 || byte == 127) ? ' ' : static_cast<char>(byte);
+    }
+    return table;
+}();
+
 char* PutQuoted(char* at, std::string_view text) {
     *at++ = '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        *at++ = byte == '"' ? '\'' : (byte < 32 || byte == 127) ? ' ' : c;
-    }
+    for (const char c : text) *at++ = QuotedCharacters[static_cast<unsigned char>(c)];
     *at++ = '"';
     return at;
 }
@@ -43,16 +49,6 @@ char* PutLineEnd(char* at) {
     *at++ = '\r';
     *at++ = '\n';
     return at;
-}
-
-// "( x y z ) " at `at`.
-char* PutPoint(char* at, const MapPoint& point) {
-    *at++ = '(';
-    for (int32_t value : {point.X, point.Y, point.Z}) {
-        *at++ = ' ';
-        at = PutNumber(at, value);
-    }
-    return Put(at, " ) ");
 }
 
 }  // namespace
@@ -119,12 +115,10 @@ void MapWriter::WriteKeyValue(std::string_view key, long number) {
 }
 
 void MapWriter::WriteOrigin(int32_t x, int32_t y, int32_t z, OriginEnd end) {
-    char* at = Put(Room(3 * (NumberRoom + 1) + 14), "\"origin\" \"");
-    at = PutNumber(at, x);
-    *at++ = ' ';
-    at = PutNumber(at, y);
-    *at++ = ' ';
-    at = PutNumber(at, z);
+    char* at = Put(Room(3 * (NumberRoom + 1) + 14 + NumberText::Width), "\"origin\" \"");
+    at = numbers_.Of(x).CopyDigitsTo(at);
+    at = numbers_.Of(y).CopyTo(at);
+    at = numbers_.Of(z).CopyTo(at);
     at = Put(at, end == OriginEnd::TrailingBlank ? "\" " : "\"");
     Added(PutLineEnd(at));
 }
@@ -138,66 +132,52 @@ void MapWriter::WriteKeyValues(std::string_view classname, std::initializer_list
     }
 }
 
+// "( x y z ) " at `at`.
+char* MapWriter::PutPoint(char* at, const MapPoint& point) {
+    *at++ = '(';
+    for (int32_t value : {point.X, point.Y, point.Z}) at = numbers_.Of(value).CopyTo(at);
+    return Put(at, " ) ");
+}
+
 void MapWriter::WriteFaceLine(const MapPoint& a, const MapPoint& b, const MapPoint& c,
                               std::string_view texture, std::string_view alignment) {
-    char* at = Room(3 * PointRoom + texture.size() + alignment.size() + 2);
+    char* at = Room(3 * PointRoom + texture.size() + alignment.size() + NumberText::Width);
     for (const MapPoint* point : {&a, &b, &c}) at = PutPoint(at, *point);
     Added(PutLineEnd(Put(Put(at, texture), alignment)));
 }
 
 namespace {
 
-// The eight corners of a box as "( x y z ) ", each formatted once for its uses in the face
-// lines, in slots wide enough to be copied whole: corner 4i + 2j + k takes x from the low
-// (i = 0) or high side, y from j and z from k.
-class BoxCorners {
+// Texture, alignment and line end: the same for every face of a box, built once and copied
+// whole when it fits its slot, which it does but for very long plug-in textures.
+class FaceTail {
   public:
-    static constexpr std::size_t Width = 48;  // a slot; its text is at most PointRoom long
+    static constexpr std::size_t Width = 64;
 
-    BoxCorners(const std::array<int32_t, 3>& low, const std::array<int32_t, 3>& high) {
-        std::array<std::array<Number, 2>, 3> numbers;
-        for (std::size_t axis = 0; axis < 3; ++axis) {
-            numbers[axis][0] = Number(low[axis]);
-            numbers[axis][1] = Number(high[axis]);
-        }
-        for (std::size_t corner = 0; corner < corners_.size(); ++corner) {
-            char* start = corners_[corner].text.data();
-            char* at = start;
-            *at++ = '(';
-            for (std::size_t axis = 0; axis < 3; ++axis) {
-                const Number& n = numbers[axis][(corner >> (2 - axis)) & 1];
-                std::memcpy(at, n.text.data(), n.text.size());  // the whole slot: one copy
-                at += n.size;
-            }
-            std::memcpy(at, " ) ", 3);
-            corners_[corner].size = static_cast<std::size_t>(at + 3 - start);
-        }
+    FaceTail(std::string_view texture, std::string_view blank, std::string_view alignment)
+        : texture_(texture),
+          blank_(blank),
+          alignment_(alignment),
+          size_(texture.size() + blank.size() + alignment.size() + 2) {
+        if (size_ <= Width) Write(slot_.data());
     }
 
-    // Corner `corner` at `at`, which has Width characters of room; returns the end of its text.
-    char* Put(char* at, std::size_t corner) const {
-        std::memcpy(at, corners_[corner].text.data(), Width);
-        return at + corners_[corner].size;
+    std::size_t Size() const { return size_; }
+    // At `at`, which has Width characters of room; returns the end.
+    char* CopyTo(char* at) const {
+        if (size_ > Width) return Write(at);
+        std::memcpy(at, slot_.data(), Width);
+        return at + size_;
     }
 
   private:
-    // A number with its leading blank, in a slot copied whole.
-    struct Number {
-        Number() = default;
-        explicit Number(int32_t value) {
-            text[0] = ' ';
-            size = static_cast<std::size_t>(
-                std::to_chars(text.data() + 1, text.data() + text.size(), value).ptr -
-                text.data());
-        }
-        std::array<char, 16> text{};
-        std::size_t size = 0;
-    };
-    struct Corner {
-        std::array<char, Width> text{};
-        std::size_t size = 0;
-    };
-    std::array<Corner, 8> corners_;
+    char* Write(char* at) const { return PutLineEnd(Put(Put(Put(at, texture_), blank_), alignment_)); }
+
+    std::string_view texture_;
+    std::string_view blank_;
+    std::string_view alignment_;
+    std::size_t size_ = 0;
+    std::array<char, Width> slot_;  // scratch past the text, as in a NumberText
 };
 
 }  // namespace
@@ -205,32 +185,26 @@ class BoxCorners {
 void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
                          std::string_view texture, std::string_view blank,
                          std::string_view alignment) {
-    const BoxCorners corners({x1 - GridOffset, y1 - GridOffset, z1},
-                             {x2 - GridOffset, y2 - GridOffset, z2});
-    // Top, x = X2, bottom, x = X1, y = Y1, y = Y2: each normal (first - second) x
-    // (third - second) points out of the box. Corners numbered as BoxCorners does.
-    static constexpr std::array<std::array<std::size_t, 3>, 6> Faces = {{
-        {3, 7, 5},  // (X1 Y2 Z2) (X2 Y2 Z2) (X2 Y1 Z2)
-        {7, 6, 4},  // (X2 Y2 Z2) (X2 Y2 Z1) (X2 Y1 Z1)
-        {6, 2, 0},  // (X2 Y2 Z1) (X1 Y2 Z1) (X1 Y1 Z1)
-        {2, 3, 1},  // (X1 Y2 Z1) (X1 Y2 Z2) (X1 Y1 Z2)
-        {1, 5, 4},  // (X1 Y1 Z2) (X2 Y1 Z2) (X2 Y1 Z1)
-        {3, 2, 6},  // (X1 Y2 Z2) (X1 Y2 Z1) (X2 Y2 Z1)
-    }};
-    // Texture, alignment and line end: the same for every face, built once.
-    const std::size_t tailSize = texture.size() + blank.size() + alignment.size() + 2;
-    char* at = Room(6 + Faces.size() * (3 * PointRoom + tailSize) + BoxCorners::Width);
+    // Copied out of the table, as a later look-up may take an earlier one's slot.
+    const NumberText X1 = numbers_.Of(x1 - GridOffset), X2 = numbers_.Of(x2 - GridOffset);
+    const NumberText Y1 = numbers_.Of(y1 - GridOffset), Y2 = numbers_.Of(y2 - GridOffset);
+    const NumberText Z1 = numbers_.Of(z1), Z2 = numbers_.Of(z2);
+    const FaceTail tail(texture, blank, alignment);
+    // "( x y z ) "
+    const auto point = [](char* at, const NumberText& x, const NumberText& y, const NumberText& z) {
+        *at = '(';
+        return Put(z.CopyTo(y.CopyTo(x.CopyTo(at + 1))), " ) ");
+    };
+    char* at = Room(6 + 6 * (3 * PointRoom + tail.Size()) + FaceTail::Width);
     at = PutLineEnd(Put(at, "{"));
-    const char* tail = nullptr;
-    for (const auto& face : Faces) {
-        for (const std::size_t corner : face) at = corners.Put(at, corner);
-        if (tail == nullptr) {
-            tail = at;
-            at = PutLineEnd(Put(Put(Put(at, texture), blank), alignment));
-        } else {
-            at = Put(at, {tail, tailSize});
-        }
-    }
+    // Top, x = X2, bottom, x = X1, y = Y1, y = Y2: each normal (first - second) x
+    // (third - second) points out of the box.
+    at = tail.CopyTo(point(point(point(at, X1, Y2, Z2), X2, Y2, Z2), X2, Y1, Z2));
+    at = tail.CopyTo(point(point(point(at, X2, Y2, Z2), X2, Y2, Z1), X2, Y1, Z1));
+    at = tail.CopyTo(point(point(point(at, X2, Y2, Z1), X1, Y2, Z1), X1, Y1, Z1));
+    at = tail.CopyTo(point(point(point(at, X1, Y2, Z1), X1, Y2, Z2), X1, Y1, Z2));
+    at = tail.CopyTo(point(point(point(at, X1, Y1, Z2), X2, Y1, Z2), X2, Y1, Z1));
+    at = tail.CopyTo(point(point(point(at, X1, Y2, Z2), X1, Y2, Z1), X2, Y2, Z1));
     Added(PutLineEnd(Put(at, "}")));
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "NumberTexts.h"
+
 namespace tavrok {
 
 constexpr int32_t BlockUnits = 150;   // side of one block in map units
@@ -98,10 +100,12 @@ class MapWriter {
     // The text up to `end` was added; handed on unless held.
     void Added(char* end);
     void HandOn();
+    char* PutPoint(char* at, const MapPoint& point);
     void WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
                   std::string_view texture, std::string_view blank, std::string_view alignment);
 
     std::ostream& out_;
+    NumberTexts numbers_;
     std::string buffer_;
     std::size_t used_ = 0;
     bool holding_ = false;
