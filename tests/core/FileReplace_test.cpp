@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "Files.h"
 #include "SmallDisk.h"
 #include "TempDir.h"
 #include "core/Level.h"
@@ -15,7 +16,7 @@ namespace tavrok {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ReadFile;
+using test::ReadText;
 using test::TempDir;
 
 std::size_t FilesIn(const fs::path& dir) {
@@ -26,11 +27,11 @@ TEST(ReplaceFileContents, CreatesOrReplacesAndLeavesNoOtherFile) {
     TempDir dir;
     const std::string path = dir.File("file.txt");
     EXPECT_TRUE(ReplaceFileContents(path, "first").Ok());
-    EXPECT_EQ(ReadFile(path), "first");
+    EXPECT_EQ(ReadText(path), "first");
     EXPECT_TRUE(ReplaceFileContents(path, "second, longer").Ok());
-    EXPECT_EQ(ReadFile(path), "second, longer");
+    EXPECT_EQ(ReadText(path), "second, longer");
     EXPECT_TRUE(ReplaceFileContents(path, "").Ok());
-    EXPECT_EQ(ReadFile(path), "");
+    EXPECT_EQ(ReadText(path), "");
     EXPECT_EQ(FilesIn(dir.Path()), 1u);
 }
 
@@ -49,7 +50,7 @@ TEST(ReplaceFileContents, ReplacesTheFileBehindASymbolicLink) {
     fs::create_symlink(target, dir.File("link.inf"));
     ASSERT_TRUE(ReplaceFileContents(dir.File("link.inf"), "new").Ok());
     EXPECT_TRUE(fs::is_symlink(dir.File("link.inf")));
-    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_EQ(ReadText(target), "new");
 }
 
 TEST(ReplaceFileContents, MissingDirectoryFailsToCreate) {
@@ -78,10 +79,10 @@ TEST(FullDisk, SaveLevelReportsTheErrorAndKeepsTheOldFile) {
     ResetMessages(level);
     const std::string path = disk.Dir().File("map.lev");
     ASSERT_EQ(SaveLevel(level, {}, path), 0);  // 35,024 bytes fit once, but not twice
-    const std::string before = ReadFile(path);
+    const std::string before = ReadText(path);
     level.LevelName = "Changed";
     EXPECT_EQ(SaveLevel(level, {}, path), ENOSPC);
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(ReadText(path), before);
     EXPECT_EQ(FilesIn(disk.Dir().Path()), 1u);
     EXPECT_EQ(level.LevelName, "Changed");
 }
@@ -93,11 +94,11 @@ TEST(FullDisk, SaveSettingsReportsAWriteFailure) {
     Settings settings;
     settings.WadFile = "old.wad";
     ASSERT_EQ(SaveSettings(settings, path), SaveSettingsResult::Saved);
-    const std::string before = ReadFile(path);
+    const std::string before = ReadText(path);
     disk.Fill();
     settings.WadFile = "new.wad";
     EXPECT_EQ(SaveSettings(settings, path), SaveSettingsResult::WriteFailed);
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(ReadText(path), before);
     EXPECT_EQ(FilesIn(disk.Dir().Path()), 2u);  // the settings and the filler
 }
 

@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <sstream>
 
+#include "CurrentDirectory.h"
+#include "Files.h"
 #include "TempDir.h"
 #include "core/FatalError.h"
 
 namespace tavrok {
 namespace {
 
-using test::InDirectory;
+using test::CurrentDirectory;
+using test::ReadText;
 using test::TempDir;
 
 constexpr const char* StylesText =
@@ -38,7 +41,7 @@ std::string FatalMessageOf(LevelCore& core) {
 TEST(StartLevelCore, FillsTheStructuresFromTheCurrentDirectory) {
     TempDir dir;
     WriteWorkingDirectory(dir);
-    InDirectory inside(dir.Path());
+    CurrentDirectory inside(dir.Path());
     LevelCore core(EditorMessageSlots);
     core.level.LevelName = "old";
     core.level.Style = 3;
@@ -60,7 +63,7 @@ TEST(StartLevelCore, MissingStylesKeepTheDefaults) {
     TempDir dir;
     WriteWorkingDirectory(dir);
     std::filesystem::remove(dir.Path() / "styles.inf");
-    InDirectory inside(dir.Path());
+    CurrentDirectory inside(dir.Path());
     LevelCore core(ConverterMessageSlots);
     StartLevelCore(core);
     EXPECT_EQ(core.styles.StyleCount, 1);
@@ -70,7 +73,7 @@ TEST(StartLevelCore, MissingStylesKeepTheDefaults) {
 TEST(StartLevelCore, MissingSettingsOrWrongStylesAreFatal) {
     TempDir dir;
     WriteWorkingDirectory(dir);
-    InDirectory inside(dir.Path());
+    CurrentDirectory inside(dir.Path());
     std::filesystem::remove(dir.Path() / "SETTINGS.INF");
     LevelCore core(EditorMessageSlots);
     EXPECT_EQ(FatalMessageOf(core), "Error Openin SETTINGS.INF !");
@@ -80,12 +83,12 @@ TEST(StartLevelCore, MissingSettingsOrWrongStylesAreFatal) {
 
 // The shipped working directory starts both programs, and its styles need no repair.
 TEST(StartLevelCore, ExampleDirectoryStarts) {
-    InDirectory inside(std::filesystem::path(TAVROK_SOURCE_DIR) / "examples");
+    CurrentDirectory inside(std::filesystem::path(TAVROK_SOURCE_DIR) / "examples");
     LevelCore core(ConverterMessageSlots);
     StartLevelCore(core);
     EXPECT_EQ(core.settings.PluginDir, "plug-ins/");
     ASSERT_GE(core.styles.StyleCount, 6);
-    const std::string text = test::ReadFile("styles.inf");
+    const std::string text = ReadText("styles.inf");
     for (int i = 1; i <= core.styles.StyleCount; ++i) {
         const Style& style = core.styles.Slot(i);
         SCOPED_TRACE(style.StyleName.str());

@@ -5,15 +5,17 @@
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
-#include <streambuf>
 #include <vector>
 
+#include "Files.h"
+#include "FullDiskBuffer.h"
 #include "TempDir.h"
 
 namespace tavrok {
 namespace {
 
-using test::ReadFile;
+using test::FullDiskBuffer;
+using test::ReadText;
 using test::TempDir;
 using Bytes = std::vector<uint8_t>;
 
@@ -331,27 +333,6 @@ TEST(LoadLevel, LevelKeepsItsMessageCapacity) {
     EXPECT_EQ(level.Messages.Capacity(), ConverterMessageSlots);
 }
 
-// A stream buffer that takes `room` bytes and then fails, like a disk that fills up.
-class FullDiskBuffer : public std::streambuf {
-  public:
-    explicit FullDiskBuffer(std::size_t room) : room_(room) {}
-
-  protected:
-    int_type overflow(int_type c) override {
-        if (room_ == 0) return traits_type::eof();
-        --room_;
-        return traits_type::not_eof(c);
-    }
-    std::streamsize xsputn(const char*, std::streamsize count) override {
-        const auto taken = std::min<std::streamsize>(count, static_cast<std::streamsize>(room_));
-        room_ -= static_cast<std::size_t>(taken);
-        return taken;
-    }
-
-  private:
-    std::size_t room_;
-};
-
 TEST(WriteLevel, ReportsAFailingStream) {
     FullDiskBuffer full(1000);
     std::ostream out(&full);
@@ -368,7 +349,7 @@ TEST(SaveLevel, ReplacesTheOldFileAndLeavesNothingElse) {
     TempDir dir;
     const std::string path = dir.Write("map.lev", "old content");
     ASSERT_EQ(SaveLevel(DefaultLevel(), {}, path), 0);
-    EXPECT_EQ(ReadFile(path), LevelToBytes(DefaultLevel(), {}));
+    EXPECT_EQ(ReadText(path), LevelToBytes(DefaultLevel(), {}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 

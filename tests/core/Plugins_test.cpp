@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "CurrentDirectory.h"
 #include "TempDir.h"
 
 namespace tavrok {
@@ -75,7 +76,7 @@ TEST(ScanPlugins, HoldsTheFirst64) {
 TEST(ScanPlugins, EmptyPluginDirIsTheCurrentDirectory) {
     TempDir dir;
     dir.Write("HERE.PLG", "2\r\n");
-    test::InDirectory inside(dir.Path());
+    test::CurrentDirectory inside(dir.Path());
     EXPECT_EQ(Names(Scan(Settings{})), (std::vector<std::string>{"HERE.PLG"}));
 }
 

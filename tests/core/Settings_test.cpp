@@ -4,13 +4,15 @@
 
 #include <functional>
 
+#include "CurrentDirectory.h"
+#include "Files.h"
 #include "TempDir.h"
 #include "core/FatalError.h"
 
 namespace tavrok {
 namespace {
 
-using test::ReadFile;
+using test::ReadText;
 using test::TempDir;
 
 Settings Sample() {
@@ -65,7 +67,7 @@ TEST(LoadSettings, LinesAreCutTo255Characters) {
 
 TEST(LoadSettings, MissingFileIsFatal) {
     TempDir dir;
-    test::InDirectory inside(dir.Path());
+    test::CurrentDirectory inside(dir.Path());
     Settings settings;
     EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
               "Error Openin SETTINGS.INF !");
@@ -82,7 +84,7 @@ TEST(SaveSettings, WritesExactlySixCrLfLines) {
     TempDir dir;
     const std::string path = dir.File("SETTINGS.INF");
     ASSERT_EQ(SaveSettings(Sample(), path), SaveSettingsResult::Saved);
-    EXPECT_EQ(ReadFile(path),
+    EXPECT_EQ(ReadText(path),
               "[Directories]\r\n/home/q/qbsp/quake101.wad\r\n/home/q/qbsp/\r\n/home/q/quake/\r\n"
               "plug-ins/\r\nlevels/castle.lev\r\n");
     Settings loaded;
