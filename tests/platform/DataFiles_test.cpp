@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "CurrentDirectory.h"
 #include "TempDir.h"
 
 namespace tavrok {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CurrentDirectory.h"
 #include "TempDir.h"
 #include "TestFont.h"
 
