@@ -3,35 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
-#include <random>
 #include <sstream>
+
+#include "Files.h"
+#include "TempDir.h"
 
 namespace tavrok::datagen {
 namespace {
 
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-class TempDir {
-  public:
-    TempDir() {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("tavrok_data_test_" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directory(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using test::ReadBytes;
+using test::TempDir;
 
 TEST(DataFiles, TheFiveFilesTheEditorLoads) {
     const std::vector<DataFile> files = EditorDataFiles();
