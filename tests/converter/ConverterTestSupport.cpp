@@ -1,8 +1,5 @@
 #include "ConverterTestSupport.h"
 
-#include <fstream>
-#include <random>
-
 #include "LevelPicture.h"
 
 namespace tavrok::test {
@@ -19,29 +16,6 @@ std::string TestConversion::Take() {
     std::string result = text.str();
     text.str("");
     return result;
-}
-
-TempDir::TempDir() {
-    std::random_device entropy;
-    const auto base = std::filesystem::temp_directory_path();
-    do path_ = base / ("tavrok-conv-" + std::to_string(entropy()));
-    while (!std::filesystem::create_directory(path_));
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void TempDir::Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(File(name), std::ios::binary) << bytes;
-}
-
-std::string TempDir::Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void Picture(Level& level, const std::vector<std::string>& rows, int column, int row) {

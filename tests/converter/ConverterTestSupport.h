@@ -1,12 +1,12 @@
 #pragma once
 // A conversion set up in memory: the level-core structures with their defaults, the map text
 // and the console output as strings, and a random generator of a chosen seed.
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Conversion.h"
+#include "TempDir.h"
 #include "core/Level.h"
 #include "core/Plugins.h"
 #include "core/Random.h"
@@ -34,21 +34,6 @@ struct TestConversion {
     Block& block(int x, int y) { return *MutableBlockAt(level, x, y); }
     // The map text written so far, which is then forgotten.
     std::string Take();
-};
-
-// A directory of the test's own, removed with everything in it at the end.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    void Write(const std::string& name, const std::string& bytes) const;
-    std::string Read(const std::string& name) const;
-
-  private:
-    std::filesystem::path path_;
 };
 
 // Places a picture of the default legend (see tools/levelgen) at column, row.

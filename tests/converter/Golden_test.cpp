@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "ConverterTestSupport.h"
+#include "Files.h"
 #include "GridPasses.h"
 #include "LevelPicture.h"
 
@@ -14,26 +14,20 @@ namespace tavrok {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::ReadText;
 
 struct GoldenTest : ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenTest, MapMatchesTheReviewedOne) {
     const fs::path dir = fs::path(TAVROK_CONVERTER_FIXTURES) / GetParam();
     test::TestConversion t(1);
-    t.level = LevelFromText(ReadFile(dir / "level.txt"), ConverterMessageSlots);
-    if (fs::exists(dir / "styles.inf")) LoadStylesFromText(t.styles, ReadFile(dir / "styles.inf"));
+    t.level = LevelFromText(ReadText(dir / "level.txt"), ConverterMessageSlots);
+    if (fs::exists(dir / "styles.inf")) LoadStylesFromText(t.styles, ReadText(dir / "styles.inf"));
     // The level chooses its style: the run state is made for the loaded level.
     Conversion run(t.level, t.styles, t.settings, t.plugins, t.writer, t.random, t.console);
     WriteMap(run);
     const std::string actual = t.Take();
-    const std::string expected = ReadFile(dir / "expected.map");
+    const std::string expected = ReadText(dir / "expected.map");
     if (actual != expected) {
         std::ofstream(dir / "actual.map", std::ios::binary) << actual;
         FAIL() << "map differs from " << (dir / "expected.map") << "; written "

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "CommandLine.h"
 #include "ConverterTestSupport.h"
+#include "CurrentDirectory.h"
 #include "GridPasses.h"
 #include "GridbakeMain.h"
 #include "LevelPicture.h"
@@ -42,15 +44,14 @@ struct GridbakeTest : ::testing::Test {
     test::TempDir dir;
     std::ostringstream out, err;
     std::vector<int> pauses;
-    fs::path previous = fs::current_path();
+    std::optional<test::CurrentDirectory> inside;
 
     void SetUp() override {
         dir.Write("SETTINGS.INF",
                   "[Directories]\r\nid1/quake101.wad\r\nbsp/\r\nquake/\r\nplugins/\r\nx.lev\r\n");
         fs::create_directory(dir.Path() / "plugins");
-        fs::current_path(dir.Path());
+        inside.emplace(dir.Path());
     }
-    void TearDown() override { fs::current_path(previous); }
 
     int Run(const std::vector<std::string>& args, bool tone = true) {
         GridbakeEnvironment env{out, err, [this](int ms) { pauses.push_back(ms); }, 1, tone};

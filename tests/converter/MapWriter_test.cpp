@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ConverterTestSupport.h"
+#include "FullDiskBuffer.h"
 #include "MapReader.h"
 
 namespace tavrok {
@@ -90,29 +91,12 @@ TEST(MapWriter, CentresAndTargetNames) {
     EXPECT_EQ(TargetName(0, 0), "TRG0-0");
 }
 
-// A stream buffer that takes a given number of bytes and then refuses, as a full disk does.
-class FullDiskBuffer : public std::streambuf {
-  public:
-    explicit FullDiskBuffer(std::size_t room) : room_(room) {}
-    std::string taken;
-
-  protected:
-    int_type overflow(int_type c) override {
-        if (taken.size() >= room_) return traits_type::eof();
-        taken += traits_type::to_char_type(c);
-        return c;
-    }
-
-  private:
-    std::size_t room_;
-};
-
 TEST(MapWriter, RefusedWriteStopsAtOnce) {
-    FullDiskBuffer buffer(100);
+    test::FullDiskBuffer buffer(100);
     std::ostream out(&buffer);
     MapWriter writer(out);
     EXPECT_THROW(writer.WriteBoxBrush(0, 0, 0, 150, 150, 15, "cop1_1"), MapWriteError);
-    EXPECT_EQ(buffer.taken.size(), 100u);
+    EXPECT_EQ(buffer.Taken().size(), 100u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Files.h"
 #include "GridPasses.h"
 #include "LevelPicture.h"
 #include "MapReader.h"
@@ -24,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::PluginTestRun;
+using test::ReadText;
 
 const fs::path Fixtures = fs::path(TAVROK_CONVERTER_FIXTURES).parent_path() / "plugins";
 const fs::path Examples = Fixtures.parent_path().parent_path().parent_path() / "examples";
@@ -35,11 +37,6 @@ std::vector<std::string> ShippedPlugins() {
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 enum class Role { None, Style, Block, Extra };

@@ -8,6 +8,7 @@
 #include "Architecture.h"
 #include "BlockGeometry.h"
 #include "ConversionFailure.h"
+#include "CurrentDirectory.h"
 #include "Entities.h"
 #include "GridbakeMain.h"
 #include "PluginTestRun.h"
@@ -284,7 +285,7 @@ TEST(PluginFailures, GridbakeEndsWithTheCodeAndLeavesNoMap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.errorPart);
-        test::PluginTestDir dir;
+        test::TempDir dir;
         std::filesystem::create_directory(dir.File("plugs"));
         dir.Write("SETTINGS.INF", PluginLines({"[Directories]", "q.wad", "bsp/", "quake/",
                                                dir.Dir() + "plugs/", "t.lev"}));
@@ -296,12 +297,12 @@ TEST(PluginFailures, GridbakeEndsWithTheCodeAndLeavesNoMap) {
         SetBlockField(level, BlockField::Shape, 1, 5, 5);
         ASSERT_EQ(SaveLevel(level, PluginList{}, dir.File("t.lev")), 0);
 
-        const auto old = std::filesystem::current_path();
-        std::filesystem::current_path(dir.Dir());
         std::ostringstream out, err;
-        const int status =
-            GridbakeMain({"t.lev"}, GridbakeEnvironment{out, err, [](int) {}, 1, false});
-        std::filesystem::current_path(old);
+        int status = 0;
+        {
+            const test::CurrentDirectory inside(dir.Path());
+            status = GridbakeMain({"t.lev"}, GridbakeEnvironment{out, err, [](int) {}, 1, false});
+        }
 
         EXPECT_EQ(status, c.status);
         EXPECT_NE(err.str().find(c.errorPart), std::string::npos) << err.str();

@@ -3,16 +3,14 @@
 // the test's own, and the map and console text in memory.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "Conversion.h"
+#include "TempDir.h"
 
 namespace tavrok::test {
 
@@ -35,31 +33,6 @@ inline std::string PluginSwitchLines(std::string_view flags) {
     return text;
 }
 
-class PluginTestDir {
-  public:
-    PluginTestDir() {
-        std::random_device entropy;
-        const auto base = std::filesystem::temp_directory_path();
-        do path_ = base / ("tavrok-plg-" + std::to_string(entropy()));
-        while (!std::filesystem::create_directory(path_));
-    }
-    ~PluginTestDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    PluginTestDir(const PluginTestDir&) = delete;
-    PluginTestDir& operator=(const PluginTestDir&) = delete;
-
-    std::string Dir() const { return path_.string() + "/"; }
-    std::string File(std::string_view name) const { return (path_ / name).string(); }
-    void Write(std::string_view name, std::string_view text) const {
-        std::ofstream(File(name), std::ios::binary) << text;
-    }
-
-  private:
-    std::filesystem::path path_;
-};
-
 struct PluginTestRun {
     explicit PluginTestRun(uint32_t seed = 7) : random(seed) {
         settings.PluginDir = files.Dir();
@@ -78,7 +51,7 @@ struct PluginTestRun {
         return text;
     }
 
-    PluginTestDir files;
+    TempDir files;
     Level level{ConverterMessageSlots};
     StyleTable styles;
     Settings settings;
