@@ -29,7 +29,7 @@ struct MainLoopTest : ::testing::Test {
     std::string StatusIs(std::string_view text) {
         ReferenceScreen reference;
         reference.widgets.ShowStatus(text);
-        return FirstDifferenceIn(*session.framebuffer, *reference.framebuffer, 40, 450, 415, 466);
+        return FirstDifference(*session.framebuffer, *reference.framebuffer, 40, 450, 415, 466);
     }
 
     EditorSession session;
@@ -107,7 +107,7 @@ TEST_F(MainLoopTest, ACursorMoveRedrawsTheOldAndNewBlocks) {
     ReferenceScreen reference;
     RedrawView(reference.graphics, editor.core.level, editor.viewport);
     DrawCursor(reference.graphics, editor.core.level, editor.viewport, 2, 1);
-    EXPECT_EQ(FirstDifferenceIn(*session.framebuffer, *reference.framebuffer, 15, 30, 414, 429), "");
+    EXPECT_EQ(FirstDifference(*session.framebuffer, *reference.framebuffer, 15, 30, 414, 429), "");
     Press({keys::Up, 0});
     EXPECT_EQ(infoShown, 1) << "nothing moved, nothing redrawn";
 }
@@ -183,7 +183,7 @@ TEST_F(MainLoopTest, DigitsChooseTheVariant) {
 TEST_F(MainLoopTest, KeysWithoutAnActionChangeNothing) {
     const Framebuffer before = *session.framebuffer;
     Press({keys::F6, keys::F7, CharKey('q'), keys::F8, keys::CtrlS, CharKey('h'), CharKey('g')});
-    EXPECT_EQ(FirstDifferenceIn(before, *session.framebuffer, 0, 0, 639, 479), "");
+    EXPECT_EQ(FirstDifference(before, *session.framebuffer, 0, 0, 639, 479), "");
     EXPECT_EQ(session.platform.PendingKeys(), 0u);
 }
 
@@ -194,7 +194,7 @@ TEST_F(MainLoopTest, CtrlRShowsTheTargetViewUntilAKey) {
     EXPECT_EQ(session.platform.PendingKeys(), 0u) << "the target view waits for a key";
     const Framebuffer after = *session.framebuffer;
     RedrawView(editor.graphics, editor.core.level, editor.viewport);
-    EXPECT_EQ(FirstDifferenceIn(after, *session.framebuffer, 15, 30, 414, 429), "")
+    EXPECT_EQ(FirstDifference(after, *session.framebuffer, 15, 30, 414, 429), "")
         << "and gives the normal view back afterwards";
 }
 

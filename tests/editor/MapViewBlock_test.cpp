@@ -356,7 +356,7 @@ TEST(MapViewCompass, LettersWithShadowsStandAroundTheView) {
 
     auto reference = std::make_unique<Framebuffer>();
     reference->Pixels.fill(Untouched);
-    Graphics graphics(*reference, test::MapViewFont());
+    Graphics graphics(*reference, test::EditorFont());
     graphics.SetTextSize(0);
     graphics.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
     struct Letter {

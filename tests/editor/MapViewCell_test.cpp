@@ -219,7 +219,7 @@ TEST_P(MapViewCellAtZoom, MessageMarkIsAWhiteHInTheTopLeftCorner) {
 std::unique_ptr<Framebuffer> ReferenceFill(const CellRect& c, FillStyle style,
                                            const FillPattern* pattern, uint8_t colour) {
     auto reference = std::make_unique<Framebuffer>();
-    Graphics graphics(*reference, test::MapViewFont());
+    Graphics graphics(*reference, test::EditorFont());
     if (pattern != nullptr) {
         graphics.SetFillPattern(*pattern, colour);
     } else {

@@ -4,29 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
-#include <string>
 
+#include "ScreenPixels.h"
+#include "TestFont.h"
 #include "core/Level.h"
 #include "editor/MapView.h"
 #include "platform/Framebuffer.h"
 #include "platform/Graphics.h"
-#include "platform/StrokeFont.h"
 
 namespace tavrok::test {
-
-inline const StrokeFont& MapViewFont() {
-    static const StrokeFont font = [] {
-        std::string error;
-        std::optional<StrokeFont> loaded = LoadDefaultFont(&error);
-        if (!loaded) {
-            ADD_FAILURE() << "the editor's font is missing: " << error;
-            return StrokeFont{};
-        }
-        return *loaded;
-    }();
-    return font;
-}
 
 struct MapViewScreen {
     MapViewScreen() { ClearGrid(level); ResetMessages(level); }
@@ -46,36 +32,16 @@ struct MapViewScreen {
 
     // How many pixels of the colour lie in the rectangle (both corners included).
     int Count(uint8_t colour, int x1, int y1, int x2, int y2) const {
-        int n = 0;
-        for (int y = y1; y <= y2; ++y) {
-            for (int x = x1; x <= x2; ++x) {
-                n += framebuffer->At(x, y) == colour ? 1 : 0;
-            }
-        }
-        return n;
+        return CountColour(*framebuffer, colour, x1, y1, x2, y2);
     }
     int CountInCell(uint8_t colour, const CellRect& c) const {
         return Count(colour, c.X1, c.Y1, c.X2, c.Y2);
     }
 
     std::unique_ptr<Framebuffer> framebuffer = std::make_unique<Framebuffer>();
-    Graphics graphics{*framebuffer, MapViewFont()};
+    Graphics graphics{*framebuffer, EditorFont()};
     Level level{EditorMessageSlots};
     Viewport viewport;
 };
-
-// The first pixel where two screens differ inside a rectangle, as text; empty when none.
-inline std::string FirstDifference(const Framebuffer& a, const Framebuffer& b, int x1, int y1,
-                                   int x2, int y2) {
-    for (int y = y1; y <= y2; ++y) {
-        for (int x = x1; x <= x2; ++x) {
-            if (a.At(x, y) != b.At(x, y)) {
-                return "(" + std::to_string(x) + "," + std::to_string(y) + "): " +
-                       std::to_string(a.At(x, y)) + " vs " + std::to_string(b.At(x, y));
-            }
-        }
-    }
-    return {};
-}
 
 }  // namespace tavrok::test

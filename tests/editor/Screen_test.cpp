@@ -227,7 +227,7 @@ TEST_F(SetupScreenTest, DrawsTheMapWithTheCursorAndClassifiedWalls) {
     ReferenceScreen reference;
     RedrawView(reference.graphics, level, editor.viewport);
     DrawCursor(reference.graphics, level, editor.viewport, 4, 2);
-    EXPECT_EQ(FirstDifferenceIn(screen, *reference.framebuffer, 15, 30, 414, 429), "");
+    EXPECT_EQ(FirstDifference(screen, *reference.framebuffer, 15, 30, 414, 429), "");
     EXPECT_GT(CountColour(screen, 237, 45, 40, 55, 50), 0) << "cursor circle on block (4,2)";
 }
 

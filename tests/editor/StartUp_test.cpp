@@ -55,7 +55,7 @@ struct StartUpTest : ::testing::Test {
         } catch (const ScriptExhausted&) {
             // a box waiting for its key: drawn and left on the screen
         }
-        return FirstDifferenceIn(*session.framebuffer, *reference.framebuffer, x1, y1, x2, y2);
+        return FirstDifference(*session.framebuffer, *reference.framebuffer, x1, y1, x2, y2);
     }
     std::string StatusIs(std::string_view text) {
         return SameAs([&](Widgets& w) { w.ShowStatus(text); }, 40, 450, 415, 466);
@@ -153,7 +153,7 @@ TEST_F(StartUpTest, LoadsTheLevelOfTheCommandLine) {
         ReferenceScreen reference;
         RedrawView(reference.graphics, editor.core.level, editor.viewport);
         DrawCursor(reference.graphics, editor.core.level, editor.viewport, 1, 1);
-        EXPECT_EQ(FirstDifferenceIn(*session.framebuffer, *reference.framebuffer, 15, 30, 414, 429),
+        EXPECT_EQ(FirstDifference(*session.framebuffer, *reference.framebuffer, 15, 30, 414, 429),
                   "");
         EXPECT_GT(CountColour(*session.framebuffer, 201, 45, 50, 54, 59), 0) << "lit block (4,3)";
         EXPECT_EQ(NoticeIs("", "", ""), "") << "the notice is cleared";
@@ -166,9 +166,9 @@ TEST_F(StartUpTest, LoadsTheLevelOfTheCommandLine) {
         DrawBevel(reference.graphics, 488, 121, 630, 131, BevelSunken);
         reference.graphics.SetColour(245);
         reference.graphics.OutTextXY(491, 120, "e1m3");
-        EXPECT_EQ(FirstDifferenceIn(*session.framebuffer, *reference.framebuffer, 488, 85, 630, 96),
+        EXPECT_EQ(FirstDifference(*session.framebuffer, *reference.framebuffer, 488, 85, 630, 96),
                   "");
-        EXPECT_EQ(FirstDifferenceIn(*session.framebuffer, *reference.framebuffer, 488, 121, 630,
+        EXPECT_EQ(FirstDifference(*session.framebuffer, *reference.framebuffer, 488, 121, 630,
                                     132),
                   "");
     };

@@ -97,7 +97,7 @@ TEST_P(DialogBoxKeys, ReturnsTheChoiceOfTheKeys) {
                                                     c.EscCancels);
     EXPECT_EQ(result, c.Result);
     EXPECT_EQ(screen.platform.PendingKeys(), c.KeysLeft);
-    EXPECT_EQ(FirstDifferenceIn(before, *screen.framebuffer, 0, 0, 639, 479), "")
+    EXPECT_EQ(FirstDifference(before, *screen.framebuffer, 0, 0, 639, 479), "")
         << "the screen under the box comes back";
 }
 
@@ -170,7 +170,7 @@ TEST(InfoBox, DrawsTheMessageAndWaitsForOneKey) {
     const Framebuffer before = *again.framebuffer;
     again.widgets.InfoBox("Title", "one", "", "three", "", "five");
     EXPECT_EQ(again.platform.PendingKeys(), 1u);
-    EXPECT_EQ(FirstDifferenceIn(before, *again.framebuffer, 0, 0, 639, 479), "");
+    EXPECT_EQ(FirstDifference(before, *again.framebuffer, 0, 0, 639, 479), "");
 }
 
 TEST(InfoBox, AllocatesItsBufferOnceAndKeepsIt) {
@@ -306,7 +306,7 @@ TEST(EditText, ShowsTheLastVisibleCharactersAndTheCursor) {
     WidgetScreen screen;
     screen.platform.QueueKey(Enter);
     EXPECT_EQ(screen.widgets.EditText(value, 255, 23), value);
-    EXPECT_EQ(FirstDifferenceIn(*screen.framebuffer, ShownEntry(value.substr(7)), 470, 425, 635,
+    EXPECT_EQ(FirstDifference(*screen.framebuffer, ShownEntry(value.substr(7)), 470, 425, 635,
                                 470),
               "");
     EXPECT_EQ(screen.Pixel(476, 431), 0) << "the field is left drawn, not cleared";
@@ -316,7 +316,7 @@ TEST(EditText, ShowsTheValueAfterEachKey) {
     WidgetScreen screen;
     screen.platform.QueueKeys({CharKey('1'), CharKey('2'), CharKey('3'), Backspace});
     EXPECT_THROW(screen.widgets.EditText("", 2, 23), ScriptExhausted);
-    EXPECT_EQ(FirstDifferenceIn(*screen.framebuffer, ShownEntry("2"), 470, 425, 635, 470), "");
+    EXPECT_EQ(FirstDifference(*screen.framebuffer, ShownEntry("2"), 470, 425, 635, 470), "");
 }
 
 TEST(EditText, FlashesThePanelFirst) {
@@ -382,7 +382,7 @@ TEST(PressButton, PressesWaitsAndReleases) {
         reference.graphics.SetTextSize(label.size() == 1 ? 0 : 2);
         reference.graphics.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
         reference.graphics.OutTextXY(480, 125, label);
-        EXPECT_EQ(FirstDifferenceIn(*screen.framebuffer, *reference.framebuffer, 470, 115, 490, 135),
+        EXPECT_EQ(FirstDifference(*screen.framebuffer, *reference.framebuffer, 470, 115, 490, 135),
                   "")
             << label;
     }
