@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "CurrentDirectory.h"
+#include "FatalMessage.h"
 #include "Files.h"
 #include "TempDir.h"
 #include "core/FatalError.h"
@@ -14,6 +15,7 @@ namespace tavrok {
 namespace {
 
 using test::CurrentDirectory;
+using test::FatalMessageOf;
 using test::ReadText;
 using test::TempDir;
 
@@ -27,15 +29,6 @@ void WriteWorkingDirectory(const TempDir& dir) {
               "[Directories]\r\n/w.wad\r\n/bsp/\r\n/quake/\r\nplug-ins/\r\nmy.lev\r\n");
     std::filesystem::create_directory(dir.Path() / "plug-ins");
     dir.Write("plug-ins/TORCH.PLG", "2\r\nTorches\r\n");
-}
-
-std::string FatalMessageOf(LevelCore& core) {
-    try {
-        StartLevelCore(core);
-    } catch (const FatalErrorSignal& fatal) {
-        return fatal.Message();
-    }
-    return "(no fatal error)";
 }
 
 TEST(StartLevelCore, FillsTheStructuresFromTheCurrentDirectory) {
@@ -76,9 +69,10 @@ TEST(StartLevelCore, MissingSettingsOrWrongStylesAreFatal) {
     CurrentDirectory inside(dir.Path());
     std::filesystem::remove(dir.Path() / "SETTINGS.INF");
     LevelCore core(EditorMessageSlots);
-    EXPECT_EQ(FatalMessageOf(core), "Error Openin SETTINGS.INF !");
+    EXPECT_EQ(FatalMessageOf([&] { StartLevelCore(core); }), "Error Openin SETTINGS.INF !");
     dir.Write("styles.inf", "2\r\n");
-    EXPECT_EQ(FatalMessageOf(core), "Fatal Error: Styles Version Error, was 2 should be 3");
+    EXPECT_EQ(FatalMessageOf([&] { StartLevelCore(core); }),
+              "Fatal Error: Styles Version Error, was 2 should be 3");
 }
 
 // The shipped working directory starts both programs, and its styles need no repair.

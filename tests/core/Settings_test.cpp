@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "CurrentDirectory.h"
+#include "FatalMessage.h"
 #include "Files.h"
 #include "TempDir.h"
 #include "core/FatalError.h"
@@ -12,6 +13,7 @@
 namespace tavrok {
 namespace {
 
+using test::FatalMessageOf;
 using test::ReadText;
 using test::TempDir;
 
@@ -23,15 +25,6 @@ Settings Sample() {
     settings.PluginDir = "plug-ins/";
     settings.LastFile = "levels/castle.lev";
     return settings;
-}
-
-std::string FatalMessageOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const FatalErrorSignal& fatal) {
-        return fatal.Message();
-    }
-    return "(no fatal error)";
 }
 
 TEST(LoadSettings, ReadsTheFiveLinesAfterTheHeader) {

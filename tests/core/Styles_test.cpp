@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FatalMessage.h"
 #include "TempDir.h"
 #include "core/FatalError.h"
 
@@ -52,12 +53,7 @@ std::vector<std::string> Variants(const Style& style, int group) {
 }
 
 std::string FatalMessageOf(const std::string& text) {
-    try {
-        Load(text);
-    } catch (const FatalErrorSignal& fatal) {
-        return fatal.Message();
-    }
-    return "(no fatal error)";
+    return test::FatalMessageOf([&] { Load(text); });
 }
 
 TEST(SetStyleDefaults, FillsAllSlotsAndCountsOne) {
