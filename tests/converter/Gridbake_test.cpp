@@ -61,14 +61,7 @@ struct GridbakeTest : ::testing::Test {
         const Level level = LevelFromText(text, ConverterMessageSlots);
         dir.Write(name, LevelToBytes(level, PluginList{}));
     }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.Path())) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Files() const { return dir.Names(); }
 };
 
 std::string StylesInf(const std::string& plugin) {

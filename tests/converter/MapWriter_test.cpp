@@ -99,5 +99,107 @@ TEST(MapWriter, RefusedWriteStopsAtOnce) {
     EXPECT_EQ(buffer.Taken().size(), 100u);
 }
 
+TEST(MapWriter, NumbersOfEveryLengthAndSignInBoxes) {
+    // Many different numbers, so that they share the writer's slots for number texts, and the
+    // longest ones a 32-bit coordinate can give.
+    const test::Box boxes[] = {{2000000000, -2000000000, -2147483647, 2000000001, 2, 2147483647},
+                               {3800, 3800, 0, 3800, 3800, 0},
+                               {3799, 3801, -1, 3790, 3810, 9}};
+    for (const auto& b : boxes) {
+        std::ostringstream out;
+        MapWriter writer(out);
+        writer.WriteBoxBrush(b.x1, b.y1, b.z1, b.x2, b.y2, b.z2, "t");
+        EXPECT_EQ(out.str(), test::BoxText(b.x1, b.y1, b.z1, b.x2, b.y2, b.z2, "t"));
+    }
+    std::ostringstream out;
+    MapWriter writer(out);
+    std::string expected;
+    for (int32_t i = 0; i < 3000; ++i) {
+        const int32_t x = 37 * i - 40000, y = 150 * i, z = -7 * i;
+        writer.WriteBoxBrush(x, y, z, x + i, y + 15, z + 1000 * i, "cop1_1");
+        expected += test::BoxText(x, y, z, x + i, y + 15, z + 1000 * i, "cop1_1");
+    }
+    EXPECT_EQ(out.str(), expected);
+}
+
+TEST(MapWriter, TextsLongerThanTheWritersBuffer) {
+    // A plug-in may name long textures and values; they are written whole.
+    const std::string texture(300, 't'), alignment = "1 2 3 " + std::string(200, '4');
+    std::ostringstream out;
+    MapWriter writer(out);
+    writer.WriteAlignedBoxBrush(0, 0, 0, 150, 150, 15, texture, alignment);
+    EXPECT_EQ(out.str(), test::BoxText(0, 0, 0, 150, 150, 15, texture, alignment));
+
+    const std::string value(200000, 'v');
+    std::ostringstream longOut;
+    MapWriter longWriter(longOut);
+    longWriter.WriteKeyValue("message", value);
+    longWriter.WriteLine(value);
+    EXPECT_EQ(longOut.str(), "\"message\" \"" + value + "\"\r\n" + value + "\r\n");
+}
+
+// The same calls through a writer that holds its text and through one that does not.
+void WriteSample(MapWriter& writer, int count) {
+    for (int i = 0; i < count; ++i) {
+        writer.WriteLine("{");
+        writer.WriteKeyValue("classname", "light");
+        writer.WriteOrigin(i, -i, 120, OriginEnd::TrailingBlank);
+        writer.WriteKeyValue("light", 150L);
+        writer.WriteBoxBrush(150 * i, 0, 0, 150 * i + 150, 150, 15, "cop1_1");
+        writer.WriteLine("}");
+    }
+}
+
+TEST(MapWriter, HeldTextGoesOutInLargePiecesAndWholeOnRelease) {
+    std::ostringstream direct;
+    MapWriter directWriter(direct);
+    WriteSample(directWriter, 1000);  // several times the writer's buffer
+
+    std::ostringstream held;
+    MapWriter writer(held);
+    MapWriter::Hold hold(writer);
+    WriteSample(writer, 1000);
+    EXPECT_GT(held.str().size(), 0u);  // full buffers went out on the way
+    EXPECT_LT(held.str().size(), direct.str().size());
+    hold.Release();
+    EXPECT_EQ(held.str(), direct.str());
+    writer.WriteLine("after");  // no longer held
+    EXPECT_EQ(held.str(), direct.str() + "after\r\n");
+}
+
+TEST(MapWriter, RefusedHeldWriteThrowsOnReleaseOrWhenTheBufferFills) {
+    for (const int count : {1, 1000}) {
+        test::FullDiskBuffer buffer(100);
+        std::ostream out(&buffer);
+        MapWriter writer(out);
+        MapWriter::Hold hold(writer);
+        EXPECT_THROW(
+            {
+                WriteSample(writer, count);
+                hold.Release();
+            },
+            MapWriteError)
+            << count;
+        EXPECT_EQ(buffer.Taken().size(), 100u);
+        EXPECT_TRUE(out.bad());
+    }
+}
+
+TEST(MapWriter, HoldLeftByAnExceptionHandsOnWhatWasWritten) {
+    // A plug-in failure ends the map early; the text before it still reaches the stream.
+    std::ostringstream out;
+    MapWriter writer(out);
+    EXPECT_THROW(
+        {
+            MapWriter::Hold hold(writer);
+            writer.WriteLine("{");
+            throw std::runtime_error("plug-in failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(out.str(), "{\r\n");
+    writer.WriteLine("}");
+    EXPECT_EQ(out.str(), "{\r\n}\r\n");
+}
+
 }  // namespace
 }  // namespace tavrok

@@ -306,12 +306,9 @@ TEST(PluginFailures, GridbakeEndsWithTheCodeAndLeavesNoMap) {
 
         EXPECT_EQ(status, c.status);
         EXPECT_NE(err.str().find(c.errorPart), std::string::npos) << err.str();
-        for (const auto& entry : std::filesystem::directory_iterator(dir.Dir()))
-            EXPECT_NE(entry.path().extension(), ".map") << entry.path();
-        std::size_t files = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Dir()))
-            ++files;
-        EXPECT_EQ(files, 4u);  // SETTINGS.INF, styles.inf, t.lev, plugs
+        EXPECT_EQ(dir.Names(),
+                  (std::vector<std::string>{"SETTINGS.INF", "plugs", "styles.inf", "t.lev"}))
+            << "no map, not even a part of one";
     }
 }
 

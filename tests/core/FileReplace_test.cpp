@@ -18,10 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ReadText;
 using test::TempDir;
-
-std::size_t FilesIn(const fs::path& dir) {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
-}
+using Names = std::vector<std::string>;
 
 TEST(ReplaceFileContents, CreatesOrReplacesAndLeavesNoOtherFile) {
     TempDir dir;
@@ -32,7 +29,7 @@ TEST(ReplaceFileContents, CreatesOrReplacesAndLeavesNoOtherFile) {
     EXPECT_EQ(ReadText(path), "second, longer");
     EXPECT_TRUE(ReplaceFileContents(path, "").Ok());
     EXPECT_EQ(ReadText(path), "");
-    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+    EXPECT_EQ(dir.Names(), Names{"file.txt"});
 }
 
 TEST(ReplaceFileContents, KeepsThePermissionsOfTheOldFile) {
@@ -57,7 +54,7 @@ TEST(ReplaceFileContents, MissingDirectoryFailsToCreate) {
     TempDir dir;
     const ReplaceResult result = ReplaceFileContents(dir.File("none/file.txt"), "x");
     EXPECT_EQ(result, (ReplaceResult{ReplaceStage::Create, ENOENT}));
-    EXPECT_EQ(FilesIn(dir.Path()), 0u);
+    EXPECT_EQ(dir.Names(), Names{});
 }
 
 TEST(ReplaceFileContents, DirectoryInTheWayFailsToRenameAndCleansUp) {
@@ -67,7 +64,7 @@ TEST(ReplaceFileContents, DirectoryInTheWayFailsToRenameAndCleansUp) {
     const ReplaceResult result = ReplaceFileContents(dir.File("taken"), "x");
     EXPECT_EQ(result.Stage, ReplaceStage::Rename);
     EXPECT_NE(result.Error, 0);
-    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+    EXPECT_EQ(dir.Names(), Names{"taken"});
     EXPECT_TRUE(fs::is_directory(dir.Path() / "taken" / "inside"));
 }
 
@@ -83,7 +80,7 @@ TEST(FullDisk, SaveLevelReportsTheErrorAndKeepsTheOldFile) {
     level.LevelName = "Changed";
     EXPECT_EQ(SaveLevel(level, {}, path), ENOSPC);
     EXPECT_EQ(ReadText(path), before);
-    EXPECT_EQ(FilesIn(disk.Dir().Path()), 1u);
+    EXPECT_EQ(disk.Dir().Names(), Names{"map.lev"});
     EXPECT_EQ(level.LevelName, "Changed");
 }
 
@@ -99,7 +96,7 @@ TEST(FullDisk, SaveSettingsReportsAWriteFailure) {
     settings.WadFile = "new.wad";
     EXPECT_EQ(SaveSettings(settings, path), SaveSettingsResult::WriteFailed);
     EXPECT_EQ(ReadText(path), before);
-    EXPECT_EQ(FilesIn(disk.Dir().Path()), 2u);  // the settings and the filler
+    EXPECT_EQ(disk.Dir().Names(), (Names{"SETTINGS.INF", "filler"}));
 }
 
 }  // namespace

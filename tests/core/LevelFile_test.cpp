@@ -350,13 +350,13 @@ TEST(SaveLevel, ReplacesTheOldFileAndLeavesNothingElse) {
     const std::string path = dir.Write("map.lev", "old content");
     ASSERT_EQ(SaveLevel(DefaultLevel(), {}, path), 0);
     EXPECT_EQ(ReadText(path), LevelToBytes(DefaultLevel(), {}));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"map.lev"});
 }
 
 TEST(SaveLevel, FailureIsReportedAndCreatesNothing) {
     TempDir dir;
     EXPECT_EQ(SaveLevel(DefaultLevel(), {}, dir.File("no/such/dir/map.lev")), ENOENT);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{});
 }
 
 }  // namespace

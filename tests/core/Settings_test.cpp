@@ -92,7 +92,7 @@ TEST(SaveSettings, ReplacesTheOldFile) {
     Settings loaded;
     LoadSettings(loaded, path);
     EXPECT_EQ(loaded, Sample());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"SETTINGS.INF"});
 }
 
 TEST(SaveSettings, FileThatCannotBeCreatedIsReported) {

@@ -3,6 +3,7 @@
 // with everything in it when the helper goes. The name is random and made with
 // create_directory, which fails on an existing name, so tests running at once under
 // `ctest -j` never share one.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace tavrok::test {
 
@@ -46,6 +48,16 @@ class TempDir {
     std::string Write(std::string_view name, std::string_view bytes) const {
         std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << bytes;
         return File(name);
+    }
+    // The names of what the directory holds, sorted, so a test can see that nothing was left
+    // beside a file (a temporary copy, say).
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
     // The whole named file; empty when it cannot be read.
     std::string Read(std::string_view name) const {
