@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "ConverterTestSupport.h"
 #include "FullDiskBuffer.h"
