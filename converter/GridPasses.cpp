@@ -95,7 +95,9 @@ void WriteBlockEntities(Conversion& run, const StyleSwitches& switches, int x, i
     if (!RunBlockPlugins(run, Pass::Entities, switches, x, y)) WriteBuiltInEntities(run, x, y);
 }
 
-std::size_t BlockIndex(int x, int y) { return static_cast<std::size_t>((y - 1) * GridSize + x - 1); }
+std::size_t BlockIndex(int x, int y) {
+    return static_cast<std::size_t>((y - 1) * GridSize + x - 1);
+}
 
 // The blocks that some message slot names, in use or not: the only ones worth looking up the
 // level's messages for, which a whole pass would otherwise do 2500 times.

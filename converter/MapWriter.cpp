@@ -17,9 +17,9 @@ std::ostream& operator<<(std::ostream& os, const MapPoint& point) {
 namespace {
 
 constexpr std::size_t ChunkSize = std::size_t{1} << 16;
-constexpr std::size_t Slack = 64;  // past the text, for copies of a fixed width
-constexpr std::size_t NumberRoom = 12;    // a 32-bit number with its sign
-constexpr std::size_t LongRoom = 21;      // a 64-bit one
+constexpr std::size_t Slack = 64;       // past the text, for copies of a fixed width
+constexpr std::size_t NumberRoom = 12;  // a 32-bit number with its sign
+constexpr std::size_t LongRoom = 21;    // a 64-bit one
 constexpr std::size_t PointRoom = 3 * (NumberRoom + 1) + 4;  // "( x y z ) "
 
 char* Put(char* at, std::string_view text) {
@@ -30,9 +30,10 @@ char* Put(char* at, std::string_view text) {
 // What each character is written as inside quotes.
 constexpr std::array<char, 256> QuotedCharacters = [] {
     std::array<char, 256> table{};
-    for (std::size_t byte = 0; byte < table.size(); ++byte) {
-        table[byte] = byte == '"' ? '\'' : (byte < 32 || byte == 127) ? ' ' : static_cast<char>(byte);
-    }
+    for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = static_cast<char>(byte);
+    for (std::size_t byte = 0; byte < 32; ++byte) table[byte] = ' ';  // control characters
+    table[127] = ' ';
+    table['"'] = '\'';
     return table;
 }();
 
@@ -171,13 +172,15 @@ class FaceTail {
     }
 
   private:
-    char* Write(char* at) const { return PutLineEnd(Put(Put(Put(at, texture_), blank_), alignment_)); }
+    char* Write(char* at) const {
+        return PutLineEnd(Put(Put(Put(at, texture_), blank_), alignment_));
+    }
 
     std::string_view texture_;
     std::string_view blank_;
     std::string_view alignment_;
     std::size_t size_ = 0;
-    std::array<char, Width> slot_;  // scratch past the text, as in a NumberText
+    std::array<char, Width> slot_{};
 };
 
 }  // namespace
@@ -185,10 +188,11 @@ class FaceTail {
 void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
                          std::string_view texture, std::string_view blank,
                          std::string_view alignment) {
-    // Copied out of the table, as a later look-up may take an earlier one's slot.
-    const NumberText X1 = numbers_.Of(x1 - GridOffset), X2 = numbers_.Of(x2 - GridOffset);
-    const NumberText Y1 = numbers_.Of(y1 - GridOffset), Y2 = numbers_.Of(y2 - GridOffset);
-    const NumberText Z1 = numbers_.Of(z1), Z2 = numbers_.Of(z2);
+    // The texts of the six numbers, copied out of the table: a later look-up may take an
+    // earlier one's slot.
+    const NumberText tx1 = numbers_.Of(x1 - GridOffset), tx2 = numbers_.Of(x2 - GridOffset);
+    const NumberText ty1 = numbers_.Of(y1 - GridOffset), ty2 = numbers_.Of(y2 - GridOffset);
+    const NumberText tz1 = numbers_.Of(z1), tz2 = numbers_.Of(z2);
     const FaceTail tail(texture, blank, alignment);
     // "( x y z ) "
     const auto point = [](char* at, const NumberText& x, const NumberText& y, const NumberText& z) {
@@ -197,14 +201,14 @@ void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t
     };
     char* at = Room(6 + 6 * (3 * PointRoom + tail.Size()) + FaceTail::Width);
     at = PutLineEnd(Put(at, "{"));
-    // Top, x = X2, bottom, x = X1, y = Y1, y = Y2: each normal (first - second) x
+    // Top, x = x2, bottom, x = x1, y = y1, y = y2: each normal (first - second) x
     // (third - second) points out of the box.
-    at = tail.CopyTo(point(point(point(at, X1, Y2, Z2), X2, Y2, Z2), X2, Y1, Z2));
-    at = tail.CopyTo(point(point(point(at, X2, Y2, Z2), X2, Y2, Z1), X2, Y1, Z1));
-    at = tail.CopyTo(point(point(point(at, X2, Y2, Z1), X1, Y2, Z1), X1, Y1, Z1));
-    at = tail.CopyTo(point(point(point(at, X1, Y2, Z1), X1, Y2, Z2), X1, Y1, Z2));
-    at = tail.CopyTo(point(point(point(at, X1, Y1, Z2), X2, Y1, Z2), X2, Y1, Z1));
-    at = tail.CopyTo(point(point(point(at, X1, Y2, Z2), X1, Y2, Z1), X2, Y2, Z1));
+    at = tail.CopyTo(point(point(point(at, tx1, ty2, tz2), tx2, ty2, tz2), tx2, ty1, tz2));
+    at = tail.CopyTo(point(point(point(at, tx2, ty2, tz2), tx2, ty2, tz1), tx2, ty1, tz1));
+    at = tail.CopyTo(point(point(point(at, tx2, ty2, tz1), tx1, ty2, tz1), tx1, ty1, tz1));
+    at = tail.CopyTo(point(point(point(at, tx1, ty2, tz1), tx1, ty2, tz2), tx1, ty1, tz2));
+    at = tail.CopyTo(point(point(point(at, tx1, ty1, tz2), tx2, ty1, tz2), tx2, ty1, tz1));
+    at = tail.CopyTo(point(point(point(at, tx1, ty2, tz2), tx1, ty2, tz1), tx2, ty2, tz1));
     Added(PutLineEnd(Put(at, "}")));
 }
 
