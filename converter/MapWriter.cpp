@@ -1,5 +1,6 @@
 #include "MapWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -22,10 +23,7 @@ constexpr std::size_t NumberRoom = 12;  // a 32-bit number with its sign
 constexpr std::size_t LongRoom = 21;    // a 64-bit one
 constexpr std::size_t PointRoom = 3 * (NumberRoom + 1) + 4;  // "( x y z ) "
 
-char* Put(char* at, std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
-}
+char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
 // What each character is written as inside quotes.
 constexpr std::array<char, 256> QuotedCharacters = [] {
@@ -189,9 +187,10 @@ void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t
                          std::string_view texture, std::string_view blank,
                          std::string_view alignment) {
     // The texts of the six numbers, copied out of the table: a later look-up may take an
-    // earlier one's slot.
-    const NumberText tx1 = numbers_.Of(x1 - GridOffset), tx2 = numbers_.Of(x2 - GridOffset);
-    const NumberText ty1 = numbers_.Of(y1 - GridOffset), ty2 = numbers_.Of(y2 - GridOffset);
+    // earlier one's slot. Shifted in 64 bits: a plug-in's box may reach the ends of the range.
+    const auto shifted = [](int32_t n) { return int64_t{n} - GridOffset; };
+    const NumberText tx1 = numbers_.Of(shifted(x1)), tx2 = numbers_.Of(shifted(x2));
+    const NumberText ty1 = numbers_.Of(shifted(y1)), ty2 = numbers_.Of(shifted(y2));
     const NumberText tz1 = numbers_.Of(z1), tz2 = numbers_.Of(z2);
     const FaceTail tail(texture, blank, alignment);
     // "( x y z ) "

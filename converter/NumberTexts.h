@@ -12,13 +12,15 @@ namespace tavrok {
 // A number as " 123" or " -3650", with its leading blank, in a slot that is copied whole: a
 // copy of a fixed width costs less than one of the exact length. Only the text is handed on.
 struct NumberText {
-    static constexpr std::size_t Width = 16;  // the longest text, " -2147483648", is 12
+    // Room for numbers of up to 14 digits: the writer's are 32-bit numbers, some shifted by the
+    // grid offset, the longest " -2147487448".
+    static constexpr std::size_t Width = 16;
 
     std::array<char, Width> text{' ', '0'};
     uint8_t size = 2;
-    int32_t value = 0;
+    int64_t value = 0;
 
-    void Set(int32_t number) {
+    void Set(int64_t number) {
         value = number;
         size = static_cast<uint8_t>(
             std::to_chars(text.data() + 1, text.data() + Width, number).ptr - text.data());
@@ -38,7 +40,7 @@ struct NumberText {
 class NumberTexts {
   public:
     // The text of `number`, valid until the next look-up (which may take the same slot).
-    const NumberText& Of(int32_t number) {
+    const NumberText& Of(int64_t number) {
         NumberText& slot = slots_[SlotOf(number)];
         if (slot.value != number) slot.Set(number);
         return slot;
@@ -46,7 +48,7 @@ class NumberTexts {
 
   private:
     static constexpr int SlotBits = 9;
-    static std::size_t SlotOf(int32_t number) {
+    static std::size_t SlotOf(int64_t number) {
         return (static_cast<uint32_t>(number) * 2654435761u) >> (32 - SlotBits);
     }
 

@@ -104,9 +104,11 @@ TEST(MapWriter, RefusedWriteStopsAtOnce) {
 TEST(MapWriter, NumbersOfEveryLengthAndSignInBoxes) {
     // Many different numbers, so that they share the writer's slots for number texts, and the
     // longest ones a 32-bit coordinate can give.
-    const test::Box boxes[] = {{2000000000, -2000000000, -2147483647, 2000000001, 2, 2147483647},
-                               {3800, 3800, 0, 3800, 3800, 0},
-                               {3799, 3801, -1, 3790, 3810, 9}};
+    const test::Box boxes[] = {
+        {-2147483648, -2147483648, -2147483648, 2147483647, 2147483647, 2147483647},
+        {2000000000, -2000000000, -2147483647, 2000000001, 2, 2147483647},
+        {3800, 3800, 0, 3800, 3800, 0},
+        {3799, 3801, -1, 3790, 3810, 9}};
     for (const auto& b : boxes) {
         std::ostringstream out;
         MapWriter writer(out);
