@@ -199,8 +199,13 @@ PluginFace ParsePluginFace(std::string_view line) {
         face.Points[i] = TextToNumber(GetWord(line, pointWords[i]));
     face.Texture = ParsePluginTexture(GetWord(line, 16).substr(0, PluginFaceTextureLength));
     std::string alignment = GetWord(line, 17);
-    for (int word = 18; word <= 21; ++word) alignment += " " + GetWord(line, word);
-    face.Alignment = " " + alignment.substr(0, PluginFaceAlignmentLength);
+    for (int word = 18; word <= 21; ++word) {
+        alignment += ' ';
+        alignment += GetWord(line, word);
+    }
+    alignment.resize(std::min(alignment.size(), PluginFaceAlignmentLength));
+    face.Alignment = ' ';
+    face.Alignment += alignment;
     return face;
 }
 
