@@ -4,6 +4,7 @@
 # Usage: scripts/run.sh [level.lev]   (a path relative to examples/, default levels/demo.lev)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j"$(nproc)" --target gridbake tavrok
 level=${1:-levels/demo.lev}

@@ -3,6 +3,7 @@
 # the same suites and a short run of every fuzz target under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
