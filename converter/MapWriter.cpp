@@ -52,6 +52,12 @@ char* PutLineEnd(char* at) {
 
 }  // namespace
 
+std::string KeyValueLine(std::string_view key, std::string_view value) {
+    std::string line(key.size() + value.size() + 5, ' ');
+    PutQuoted(PutQuoted(line.data(), key) + 1, value);
+    return line;
+}
+
 MapWriter::MapWriter(std::ostream& out) : out_(out) { buffer_.resize(ChunkSize); }
 
 char* MapWriter::Room(std::size_t size) {
@@ -111,6 +117,16 @@ void MapWriter::WriteKeyValue(std::string_view key, long number) {
     at = Put(at, " \"");
     at = PutNumber(at, number);
     Added(PutLineEnd(Put(at, "\"")));
+}
+
+void MapWriter::WriteBlockName(std::string_view openLine, int x, int y) {
+    char* at = Put(Room(openLine.size() + 2 * LongRoom + 5), openLine);
+    *at++ = '-';
+    at = PutNumber(at, x);
+    *at++ = '-';
+    at = PutNumber(at, y);
+    *at++ = '"';
+    Added(PutLineEnd(at));
 }
 
 void MapWriter::WriteOrigin(int32_t x, int32_t y, int32_t z, OriginEnd end) {

@@ -23,6 +23,10 @@ int32_t BlockCentre(int32_t n);
 // "TRG" column "-" row: the name through which buttons, traps and teleporters reach a block.
 std::string TargetName(int x, int y);
 
+// "key" "value" as WriteKeyValue writes it, without the line end: the text of a line that is
+// written many times as it stands (WriteLine).
+std::string KeyValueLine(std::string_view key, std::string_view value);
+
 // A point of a face, in map coordinates (already shifted).
 struct MapPoint {
     int32_t X = 0;
@@ -59,6 +63,9 @@ class MapWriter {
     // end inside a message) are written as blanks.
     void WriteKeyValue(std::string_view key, std::string_view value);
     void WriteKeyValue(std::string_view key, long number);
+    // A name made the block's own, door on column 12, row 7 as door-12-7: openLine is the
+    // KeyValueLine of the key and name without its closing quote.
+    void WriteBlockName(std::string_view openLine, int x, int y);
     void WriteOrigin(int32_t x, int32_t y, int32_t z, OriginEnd end);
     // The classname line, then each pair whose key is not empty; no braces.
     void WriteKeyValues(std::string_view classname, std::initializer_list<KeyValue> pairs = {});

@@ -13,7 +13,9 @@
 namespace tavrok {
 
 const LoadedPlugin& PluginCache::Load(const Settings& settings, std::string_view fileName) {
-    if (const auto found = files_.find(fileName); found != files_.end()) return found->second;
+    if (last_ != nullptr && *lastName_ == fileName) return *last_;
+    if (const auto found = files_.find(fileName); found != files_.end())
+        return Remember(found->first, found->second);
     std::string path = PluginPath(settings, fileName);
     FileReadError error = FileReadError::None;
     const std::optional<std::string> text = ReadWholeFile(FindPluginFile(path), &error);
@@ -29,7 +31,14 @@ const LoadedPlugin& PluginCache::Load(const Settings& settings, std::string_view
 const LoadedPlugin& PluginCache::Keep(std::string_view fileName, std::string path,
                                       std::string_view text) {
     LoadedPlugin loaded{std::move(path), ReadPluginFile(text)};
-    return files_.insert_or_assign(std::string(fileName), std::move(loaded)).first->second;
+    const auto kept = files_.insert_or_assign(std::string(fileName), std::move(loaded)).first;
+    return Remember(kept->first, kept->second);
+}
+
+const LoadedPlugin& PluginCache::Remember(const std::string& fileName, const LoadedPlugin& loaded) {
+    lastName_ = &fileName;
+    last_ = &loaded;
+    return loaded;
 }
 
 }  // namespace tavrok

@@ -29,7 +29,12 @@ class PluginCache {
     std::size_t Size() const { return files_.size(); }
 
   private:
+    const LoadedPlugin& Remember(const std::string& fileName, const LoadedPlugin& loaded);
+
     std::map<std::string, LoadedPlugin, std::less<>> files_;  // by file name
+    // The file of the last look-up: a style's plug-in is looked up for every block and pass.
+    const std::string* lastName_ = nullptr;  // its key in files_
+    const LoadedPlugin* last_ = nullptr;
 };
 
 }  // namespace tavrok

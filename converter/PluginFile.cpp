@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "MapWriter.h"
 #include "core/Text.h"
 #include "core/TextReader.h"
 
@@ -126,7 +127,7 @@ void SkipBrushRecords(PluginReader& in) {
 
 void ReadEntityRecord(PluginReader& in, PluginPass& pass) {
     in.Number("the first line of an entity record");
-    pass.Steps.emplace_back(PluginEntityStart{in.Line()});
+    pass.Steps.emplace_back(ParsePluginEntityStart(in.Line()));
     // The keys run to "%ENDKEY"; a record cut short by the end of the file ends there.
     while (!in.AtEnd()) {
         std::string key = in.Line();
@@ -210,16 +211,27 @@ PluginFace ParsePluginFace(std::string_view line) {
 }
 
 PluginKeyValue ParsePluginKeyValue(std::string key, std::string value) {
-    PluginKeyValue pair{.Key = std::move(key), .Value = std::move(value)};
+    PluginKeyValue pair;
+    pair.Key = std::move(key);
+    pair.Value = std::move(value);
     if (pair.Key == "origin") {
         pair.Rule = PluginKeyRule::Origin;
         for (int word = 1; word <= 3; ++word)
             pair.Origin[static_cast<std::size_t>(word - 1)] =
                 ParsePluginWord(GetWord(pair.Value, word));
-    } else if (pair.Key == "target" || pair.Key == "targetname" || pair.Key == "killtarget") {
+        return pair;
+    }
+    pair.Line = KeyValueLine(pair.Key, pair.Value);
+    if (pair.Key == "target" || pair.Key == "targetname" || pair.Key == "killtarget") {
         pair.Rule = PluginKeyRule::Name;
+        pair.Line.pop_back();  // the block's column and row go inside the quotes
     }
     return pair;
+}
+
+PluginEntityStart ParsePluginEntityStart(std::string classname) {
+    std::string line = KeyValueLine("classname", classname);
+    return PluginEntityStart{std::move(classname), std::move(line)};
 }
 
 PluginPass ReadPluginBrushPart(std::string_view text) { return ReadPass(text, ReadBrushRecords); }

@@ -96,6 +96,7 @@ std::ostream& operator<<(std::ostream& os, const PluginBrush& brush);
 // Entity records become a "{" with the classname line, key/value lines and brushes, and "}".
 struct PluginEntityStart {
     std::string Classname;
+    std::string Line;  // its classname line, "classname" "light", as the map holds it
     friend bool operator==(const PluginEntityStart&, const PluginEntityStart&) = default;
 };
 
@@ -110,10 +111,14 @@ struct PluginKeyValue {
     std::string Value;
     PluginKeyRule Rule = PluginKeyRule::Plain;
     std::array<PluginHeight, 3> Origin{};  // for PluginKeyRule::Origin
+    // The line as the map holds it, "key" "value", built once for the blocks to copy:
+    // without its closing quote for PluginKeyRule::Name, empty for PluginKeyRule::Origin.
+    std::string Line;
 
     friend bool operator==(const PluginKeyValue&, const PluginKeyValue&) = default;
 };
 PluginKeyValue ParsePluginKeyValue(std::string key, std::string value);
+PluginEntityStart ParsePluginEntityStart(std::string classname);
 
 struct PluginEntityEnd {
     friend bool operator==(const PluginEntityEnd&, const PluginEntityEnd&) = default;

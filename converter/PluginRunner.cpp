@@ -1,8 +1,6 @@
 #include "PluginRunner.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -67,35 +65,22 @@ void WriteSixFace(Conversion& run, int x, int y, const PluginSixFace& brush) {
     run.map.WriteLine("}");
 }
 
-void AppendNumber(std::string& text, long number) {
-    std::array<char, 24> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    text.append(digits.data(), end);
-}
-
-std::string OriginValue(const Conversion& run, const PluginKeyValue& pair, int x, int y) {
-    const uint16_t h = run.style.CeilingHeight;
-    std::string value;
-    AppendNumber(value, Shifted(x, pair.Origin[0].Value(h)));
-    value += ' ';
-    AppendNumber(value, Shifted(y, pair.Origin[1].Value(h)));
-    value += ' ';
-    AppendNumber(value, static_cast<int16_t>(pair.Origin[2].Value(h)));
-    return value;
-}
-
 void WriteKey(Conversion& run, const PluginKeyValue& pair, int x, int y) {
     switch (pair.Rule) {
         case PluginKeyRule::Plain:
-            run.map.WriteKeyValue(pair.Key, pair.Value);
+            run.map.WriteLine(pair.Line);
             return;
-        case PluginKeyRule::Origin:
-            run.map.WriteKeyValue(pair.Key, OriginValue(run, pair, x, y));
+        case PluginKeyRule::Origin: {
+            // The key is "origin" itself; the words are moved to the block.
+            const uint16_t h = run.style.CeilingHeight;
+            run.map.WriteOrigin(Shifted(x, pair.Origin[0].Value(h)),
+                                Shifted(y, pair.Origin[1].Value(h)),
+                                static_cast<int16_t>(pair.Origin[2].Value(h)), OriginEnd::AtQuote);
             return;
+        }
         case PluginKeyRule::Name:
             // door on column 12, row 7 becomes door-12-7: each block's names are its own.
-            run.map.WriteKeyValue(pair.Key,
-                                  pair.Value + "-" + NumberToText(x) + "-" + NumberToText(y));
+            run.map.WriteBlockName(pair.Line, x, y);
             return;
     }
 }
@@ -140,7 +125,7 @@ void RunPluginEntities(Conversion& run, std::string_view fileName, BuiltIns buil
                     WritePluginBrush(run, x, y, item);
                 } else if constexpr (std::is_same_v<Item, PluginEntityStart>) {
                     run.map.WriteLine("{");
-                    run.map.WriteKeyValue("classname", item.Classname);
+                    run.map.WriteLine(item.Line);
                 } else if constexpr (std::is_same_v<Item, PluginKeyValue>) {
                     WriteKey(run, item, x, y);
                 } else {
