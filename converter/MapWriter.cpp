@@ -120,11 +120,11 @@ void MapWriter::WriteKeyValue(std::string_view key, long number) {
 }
 
 void MapWriter::WriteBlockName(std::string_view openLine, int x, int y) {
-    char* at = Put(Room(openLine.size() + 2 * LongRoom + 5), openLine);
+    char* at = Put(Room(openLine.size() + 2 * NumberText::Width + 5), openLine);
     *at++ = '-';
-    at = PutNumber(at, x);
+    at = numbers_.Of(x).CopyDigitsTo(at);
     *at++ = '-';
-    at = PutNumber(at, y);
+    at = numbers_.Of(y).CopyDigitsTo(at);
     *at++ = '"';
     Added(PutLineEnd(at));
 }

@@ -230,8 +230,8 @@ PluginKeyValue ParsePluginKeyValue(std::string key, std::string value) {
 }
 
 PluginEntityStart ParsePluginEntityStart(std::string classname) {
-    std::string line = KeyValueLine("classname", classname);
-    return PluginEntityStart{std::move(classname), std::move(line)};
+    std::string lines = "{\r\n" + KeyValueLine("classname", classname);
+    return PluginEntityStart{std::move(classname), std::move(lines)};
 }
 
 PluginPass ReadPluginBrushPart(std::string_view text) { return ReadPass(text, ReadBrushRecords); }

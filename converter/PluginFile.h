@@ -96,7 +96,9 @@ std::ostream& operator<<(std::ostream& os, const PluginBrush& brush);
 // Entity records become a "{" with the classname line, key/value lines and brushes, and "}".
 struct PluginEntityStart {
     std::string Classname;
-    std::string Line;  // its classname line, "classname" "light", as the map holds it
+    // The entity's "{" line and its classname line ("classname" "light") as the map holds
+    // them, built once for the blocks to copy.
+    std::string Lines;
     friend bool operator==(const PluginEntityStart&, const PluginEntityStart&) = default;
 };
 

@@ -124,8 +124,7 @@ void RunPluginEntities(Conversion& run, std::string_view fileName, BuiltIns buil
                 if constexpr (std::is_same_v<Item, PluginBrush>) {
                     WritePluginBrush(run, x, y, item);
                 } else if constexpr (std::is_same_v<Item, PluginEntityStart>) {
-                    run.map.WriteLine("{");
-                    run.map.WriteLine(item.Line);
+                    run.map.WriteLine(item.Lines);
                 } else if constexpr (std::is_same_v<Item, PluginKeyValue>) {
                     WriteKey(run, item, x, y);
                 } else {
