@@ -147,6 +147,19 @@ TEST(RunPluginEntities, KeysAreMovedToTheBlock) {
                            R"("killtarget" "x-2-3")", R"("sounds" "1")", "}"}));
 }
 
+// The lines of a record are built once when the file is read; inside them a double quote is
+// still written as an apostrophe and a control character as a blank, as in any key/value.
+TEST(RunPluginEntities, QuotesAndControlCharactersAreWrittenAsInAnyKeyValue) {
+    PluginTestRun t;
+    t.files.Write("SAY.PLG", EntityFile("0000000000", 1,
+                                        PluginLines({"1", "say\"it", "message", "a \"b\"\tc",
+                                                     "target", "do\"or", "%ENDKEY", "free"})));
+    t.Put(2, 3);
+    RunPluginEntities(*t.run, "SAY.PLG", BuiltIns::With, 2, 3);
+    EXPECT_EQ(t.TakeMap(), PluginLines({"{", R"("classname" "say'it")", R"("message" "a 'b' c")",
+                                        R"("target" "do'or-2-3")", "}"}));
+}
+
 TEST(RunPluginEntities, BrushesJoinTheirEntityAndOriginsWrapAt16Bits) {
     PluginTestRun t;
     t.files.Write(
@@ -254,6 +267,21 @@ TEST(PluginCacheTest, EachFileIsReadOncePerConversion) {
                   c.map.WriteBoxBrush(300, 220, 165, 450, 230, 175, "cop1_1");
               }));
     EXPECT_EQ(t.run->pluginFiles.Size(), 1u);
+}
+
+TEST(PluginCacheTest, FilesLookedUpInTurnAreEachFoundAgain) {
+    PluginTestRun t;
+    t.files.Write("A.PLG", BrushFile("0000000000", 1, Beam));
+    t.files.Write("B.PLG", BrushFile("0000000000", 0, ""));
+    PluginCache& cache = t.run->pluginFiles;
+    const LoadedPlugin& a = cache.Load(t.run->settings, "A.PLG");
+    const LoadedPlugin& b = cache.Load(t.run->settings, "B.PLG");
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(&cache.Load(t.run->settings, "A.PLG"), &a);
+    EXPECT_EQ(&cache.Load(t.run->settings, "A.PLG"), &a);
+    EXPECT_EQ(&cache.Load(t.run->settings, "B.PLG"), &b);
+    EXPECT_EQ(a.File.Brushes.Steps.size(), 1u);
+    EXPECT_EQ(b.File.Brushes.Steps.size(), 0u);
 }
 
 TEST(PluginCacheTest, NamesAreFoundInAnyLetterCase) {
