@@ -45,26 +45,7 @@ std::ostream& operator<<(std::ostream& os, const Level& level) {
 MessageList::MessageList(int capacity)
     : slots_(static_cast<std::size_t>(std::clamp(capacity, 1, 254)) + 1) {}
 
-bool OnGrid(int x, int y) { return x >= 1 && x <= GridSize && y >= 1 && y <= GridSize; }
-
 namespace {
-const Block EmptyBlock{.Shape = 0,
-                       .Light = 0,
-                       .Sound = 0,
-                       .Object = 0,
-                       .Entity = 0,
-                       .Architecture = 0,
-                       .Baddie = 0,
-                       .Angle = 0,
-                       .TargetX = 0,
-                       .TargetY = 0,
-                       .Plugin = 0,
-                       .Reserved11 = 0,
-                       .Reserved12 = 0,
-                       .Variant = 0,
-                       .IsTarget = 0};
-
-std::size_t IndexOf(int x, int y) { return static_cast<std::size_t>((y - 1) * GridSize + (x - 1)); }
 
 // The byte of the block that a field code names; nullptr for the unassigned codes.
 template <typename B>
@@ -102,14 +83,6 @@ auto FieldOf(B& block, BlockField field) -> decltype(&block.Shape) {
 }  // namespace
 
 // Off the grid lies the solid outside: every byte reads 0 there, so its Shape says "no block".
-const Block& BlockAt(const Level& level, int x, int y) {
-    return OnGrid(x, y) ? level.Grid[IndexOf(x, y)] : EmptyBlock;
-}
-
-Block* MutableBlockAt(Level& level, int x, int y) {
-    return OnGrid(x, y) ? &level.Grid[IndexOf(x, y)] : nullptr;
-}
-
 uint8_t GetBlockField(const Level& level, BlockField field, int x, int y) {
     const uint8_t* byte = FieldOf(BlockAt(level, x, y), field);
     return byte ? *byte : 0;

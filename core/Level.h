@@ -102,12 +102,25 @@ struct Level {
 std::ostream& operator<<(std::ostream& os, const Level& level);
 
 // True for 1 <= x, y <= 50.
-bool OnGrid(int x, int y);
+inline bool OnGrid(int x, int y) { return x >= 1 && x <= GridSize && y >= 1 && y <= GridSize; }
 
-// The block at column x, row y. Off-grid coordinates give a default (empty) block for reading;
-// the writable form returns nullptr off the grid.
-const Block& BlockAt(const Level& level, int x, int y);
-Block* MutableBlockAt(Level& level, int x, int y);
+// What an off-grid position reads as: every byte 0, the Shape of the solid outside.
+inline constexpr Block EmptyBlock{.Shape = 0, .Light = 0, .Sound = 0, .Object = 0, .Entity = 0,
+                                  .Architecture = 0, .Baddie = 0, .Angle = 0, .TargetX = 0,
+                                  .TargetY = 0, .Plugin = 0, .Reserved11 = 0, .Reserved12 = 0,
+                                  .Variant = 0, .IsTarget = 0};
+
+// The block at column x, row y. Off-grid coordinates give the empty block for reading; the
+// writable form returns nullptr off the grid. Inline: the passes over the grid call these for
+// every block and neighbour.
+inline const Block& BlockAt(const Level& level, int x, int y) {
+    return OnGrid(x, y) ? level.Grid[static_cast<std::size_t>((y - 1) * GridSize + (x - 1))]
+                        : EmptyBlock;
+}
+inline Block* MutableBlockAt(Level& level, int x, int y) {
+    return OnGrid(x, y) ? &level.Grid[static_cast<std::size_t>((y - 1) * GridSize + (x - 1))]
+                        : nullptr;
+}
 
 // Field access by code. Off-grid coordinates read as an empty block and are never written.
 uint8_t GetBlockField(const Level& level, BlockField field, int x, int y);
