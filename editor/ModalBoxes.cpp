@@ -31,17 +31,18 @@ void Widgets::AllocateBuffer(ScreenSaveBuffer& buffer, int x1, int y1, int x2, i
 }
 
 void Widgets::SaveUnder(ScreenSaveBuffer& buffer, int x1, int y1, int x2, int y2) {
-    // The buffer is reused: the pixels are copied into the storage allocated the first time.
-    SavedImage& image = buffer.Image;
-    std::size_t i = 0;
-    for (int y = y1; y <= y2 && y - y1 < image.Height; ++y) {
-        for (int x = x1; x <= x2 && x - x1 < image.Width; ++x) {
-            if (i < image.Pixels.size()) {
-                image.Pixels[i] = graphics_.GetPixel(x, y);
-            }
-            ++i;
-        }
-    }
+    // The buffer is reused: the pixels go into the storage allocated the first time.
+    graphics_.GetImageInto(x1, y1, x2, y2, buffer.Image);
+}
+
+void Widgets::DrawBoxFrame(int x1, int y1, int x2, int y2, int titleY, std::string_view title) {
+    DrawBevel(x1, y1, x2, y2, BevelRaised);
+    DrawBevel(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BevelRaised);
+    DrawBevel(x1 + 2, y1 + 2, x2 - 2, y2 - 2, BevelSunken);
+    graphics_.SetTextSize(0);
+    graphics_.SetColour(WidgetColour::Text);
+    graphics_.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+    graphics_.OutTextXY(320, titleY, title);
 }
 
 void Widgets::InfoBox(std::string_view title, std::string_view line1, std::string_view line2,
@@ -49,13 +50,7 @@ void Widgets::InfoBox(std::string_view title, std::string_view line1, std::strin
                       std::string_view line5) {
     AllocateBuffer(infoBoxBuffer_, 185, 190, 455, 290, "InfoBox");
     SaveUnder(infoBoxBuffer_, 185, 190, 455, 290);
-    DrawBevel(190, 195, 450, 285, BevelRaised);
-    DrawBevel(191, 196, 449, 284, BevelRaised);
-    DrawBevel(192, 197, 448, 283, BevelSunken);
-    graphics_.SetTextSize(0);
-    graphics_.SetColour(WidgetColour::Text);
-    graphics_.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    graphics_.OutTextXY(320, 205, title);
+    DrawBoxFrame(190, 195, 450, 285, 205, title);
     const std::array<std::string_view, 5> lines{line1, line2, line3, line4, line5};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         graphics_.OutTextXY(320, 220 + 10 * static_cast<int>(i), lines[i]);
@@ -102,13 +97,7 @@ uint8_t Widgets::DialogBox(std::string_view choice1, std::string_view choice2,
     const std::array<std::string_view, 4> choices{choice1, choice2, choice3, choice4};
     AllocateBuffer(dialogBoxBuffer_, 195, 200, 445, 280, "DialogBox");
     SaveUnder(dialogBoxBuffer_, 195, 200, 445, 280);
-    DrawBevel(198, 203, 442, 277, BevelRaised);
-    DrawBevel(199, 204, 441, 276, BevelRaised);
-    DrawBevel(200, 205, 440, 275, BevelSunken);
-    graphics_.SetTextSize(0);
-    graphics_.SetColour(WidgetColour::Text);
-    graphics_.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    graphics_.OutTextXY(320, 215, title);
+    DrawBoxFrame(198, 203, 442, 277, 215, title);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (i < 2 || !choices[i].empty()) {
             const int top = 235 + 10 * static_cast<int>(i);

@@ -105,6 +105,9 @@ private:
     void AllocateBuffer(ScreenSaveBuffer& buffer, int x1, int y1, int x2, int y2,
                         std::string_view what);
     void SaveUnder(ScreenSaveBuffer& buffer, int x1, int y1, int x2, int y2);
+    // The three bevels of a modal box (raised, raised, sunken, each one pixel in) and its
+    // title centred at (320, titleY).
+    void DrawBoxFrame(int x1, int y1, int x2, int y2, int titleY, std::string_view title);
     void DrawTextEntry(std::string_view shown);
 
     Graphics& graphics_;

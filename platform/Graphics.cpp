@@ -164,22 +164,27 @@ std::size_t Graphics::ImageSize(int x1, int y1, int x2, int y2) const {
 }
 
 SavedImage Graphics::GetImage(int x1, int y1, int x2, int y2) const {
+    SavedImage image;
+    GetImageInto(x1, y1, x2, y2, image);
+    return image;
+}
+
+void Graphics::GetImageInto(int x1, int y1, int x2, int y2, SavedImage& image) const {
     if (x1 > x2) {
         std::swap(x1, x2);
     }
     if (y1 > y2) {
         std::swap(y1, y2);
     }
-    SavedImage image;
     image.Width = x2 - x1 + 1;
     image.Height = y2 - y1 + 1;
+    image.Pixels.clear();  // keeps its storage, so a reused image allocates nothing
     image.Pixels.reserve(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
             image.Pixels.push_back(framebuffer_.At(x, y));
         }
     }
-    return image;
 }
 
 void Graphics::PutImage(int x, int y, const SavedImage& image) {

@@ -66,6 +66,8 @@ public:
     // Bytes a saved copy of the rectangle takes (the size the widgets allocate).
     std::size_t ImageSize(int x1, int y1, int x2, int y2) const;
     SavedImage GetImage(int x1, int y1, int x2, int y2) const;
+    // The same into an existing image, reusing its storage.
+    void GetImageInto(int x1, int y1, int x2, int y2, SavedImage& image) const;
     void PutImage(int x, int y, const SavedImage& image);
 
     void SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical);
