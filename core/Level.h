@@ -105,10 +105,21 @@ std::ostream& operator<<(std::ostream& os, const Level& level);
 inline bool OnGrid(int x, int y) { return x >= 1 && x <= GridSize && y >= 1 && y <= GridSize; }
 
 // What an off-grid position reads as: every byte 0, the Shape of the solid outside.
-inline constexpr Block EmptyBlock{.Shape = 0, .Light = 0, .Sound = 0, .Object = 0, .Entity = 0,
-                                  .Architecture = 0, .Baddie = 0, .Angle = 0, .TargetX = 0,
-                                  .TargetY = 0, .Plugin = 0, .Reserved11 = 0, .Reserved12 = 0,
-                                  .Variant = 0, .IsTarget = 0};
+inline constexpr Block EmptyBlock{.Shape = 0,
+                                  .Light = 0,
+                                  .Sound = 0,
+                                  .Object = 0,
+                                  .Entity = 0,
+                                  .Architecture = 0,
+                                  .Baddie = 0,
+                                  .Angle = 0,
+                                  .TargetX = 0,
+                                  .TargetY = 0,
+                                  .Plugin = 0,
+                                  .Reserved11 = 0,
+                                  .Reserved12 = 0,
+                                  .Variant = 0,
+                                  .IsTarget = 0};
 
 // The block at column x, row y. Off-grid coordinates give the empty block for reading; the
 // writable form returns nullptr off the grid. Inline: the passes over the grid call these for

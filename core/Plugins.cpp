@@ -92,7 +92,8 @@ std::string FindPluginFile(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::path(path), ec) || ec) return path;
     const std::filesystem::path wanted(path);
-    const std::filesystem::path dir = wanted.has_parent_path() ? wanted.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir =
+        wanted.has_parent_path() ? wanted.parent_path() : std::filesystem::path(".");
     const std::string name = UpperCase(wanted.filename().string());
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         if (UpperCase(it->path().filename().string()) == name)

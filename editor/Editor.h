@@ -32,7 +32,7 @@ struct TipTimer {
 using DataFileFinder = std::function<std::string(std::string_view name)>;
 
 class Editor {
-public:
+  public:
     Editor(Platform& platformIn, Graphics& graphicsIn);
 
     Platform& platform;

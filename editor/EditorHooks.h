@@ -24,10 +24,10 @@ struct EditorHooks {
     std::function<void()> StopMouse;    // when the session ends
     std::function<void(int column, int row)> ShowBlockInfo;  // after every cursor move
     std::function<void()> ShowNextTip;
-    std::function<void()> RunSetup;                                // F8
+    std::function<void()> RunSetup;                                   // F8
     std::function<void(const std::string& fileName)> TakeScreenShot;  // Ctrl-S
-    std::function<void()> QuickHelp;                               // h, H
-    std::function<void()> ChooseAngle;                             // g, G
+    std::function<void()> QuickHelp;                                  // h, H
+    std::function<void()> ChooseAngle;                                // g, G
 
     // Called at the end of every pass in which no key was pressed.
     std::function<void()> OnIdle;

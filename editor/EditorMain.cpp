@@ -24,8 +24,8 @@ EditorHooks MakeEditorHooks(Editor& editor, const TavrokOptions& options) {
     hooks.HandleItemKeys = [&editor](KeyCode key) { HandleItemKeys(editor, key); };
     if (!options.DumpFramebufferPath.empty()) {
         // Only a screen that changed since the last picture is written again.
-        hooks.OnIdle = [&editor, path = options.DumpFramebufferPath,
-                        written = uint64_t{0}, any = false]() mutable {
+        hooks.OnIdle = [&editor, path = options.DumpFramebufferPath, written = uint64_t{0},
+                        any = false]() mutable {
             const Framebuffer& screen = editor.graphics.Screen();
             if (any && screen.Generation == written) {
                 return;

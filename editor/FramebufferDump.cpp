@@ -6,8 +6,8 @@
 namespace tavrok {
 
 std::string FramebufferToPpm(const Framebuffer& framebuffer) {
-    std::string out = "P6\n" + std::to_string(ScreenWidth) + " " + std::to_string(ScreenHeight) +
-                      "\n255\n";
+    std::string out =
+        "P6\n" + std::to_string(ScreenWidth) + " " + std::to_string(ScreenHeight) + "\n255\n";
     out.reserve(out.size() + framebuffer.Pixels.size() * 3);
     for (uint8_t index : framebuffer.Pixels) {
         const DacColour& colour = framebuffer.Colours[index];

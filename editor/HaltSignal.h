@@ -8,12 +8,12 @@
 namespace tavrok {
 
 class HaltSignal : public std::exception {
-public:
+  public:
     explicit HaltSignal(std::string line) : line_(std::move(line)) {}
     const char* what() const noexcept override { return line_.c_str(); }
     const std::string& Line() const { return line_; }
 
-private:
+  private:
     std::string line_;
 };
 

@@ -32,20 +32,28 @@ void DrawPropertyField(Graphics& graphics, int row) {
 std::string CategoryLabel(const Editor& editor, int category) {
     const int value = editor.panelSelection.SelectionOf(category);
     switch (category) {
-        case 1: return LabelIn(BlockTypeLabels, value);
-        case 2: return LabelIn(LightLabels, value);
-        case 3: return LabelIn(SoundLabels, value);
-        case 4: return LabelIn(ObjectLabels, value);
-        case 5: return LabelIn(EntityLabels, value);
-        case 6: return std::string(editor.architectureLabels[value]);
-        case 7: return LabelIn(BaddieLabels, value);
+        case 1:
+            return LabelIn(BlockTypeLabels, value);
+        case 2:
+            return LabelIn(LightLabels, value);
+        case 3:
+            return LabelIn(SoundLabels, value);
+        case 4:
+            return LabelIn(ObjectLabels, value);
+        case 5:
+            return LabelIn(EntityLabels, value);
+        case 6:
+            return std::string(editor.architectureLabels[value]);
+        case 7:
+            return LabelIn(BaddieLabels, value);
         case 8:
             // With no plug-in listed there is nothing to describe.
             if (value < 1 || value > editor.core.plugins.PluginCount) {
                 return {};
             }
             return ReadPluginDescription(editor.core.settings, editor.core.plugins.Name(value));
-        default: return {};
+        default:
+            return {};
     }
 }
 

@@ -13,29 +13,29 @@ namespace tavrok {
 // Palette indices of the map view (0, 246, 247, 252 and 253 are set by the editor itself).
 namespace MapColour {
 constexpr uint8_t Background = 0;
-constexpr uint8_t Nothing = 199;          // cell holding nothing at all
-constexpr uint8_t Plain = 200;            // block without light or sound
-constexpr uint8_t Lit = 201;              // light, no sound
-constexpr uint8_t Sounding = 202;         // sound, no light
-constexpr uint8_t LitSounding = 203;      // light and sound
+constexpr uint8_t Nothing = 199;      // cell holding nothing at all
+constexpr uint8_t Plain = 200;        // block without light or sound
+constexpr uint8_t Lit = 201;          // light, no sound
+constexpr uint8_t Sounding = 202;     // sound, no light
+constexpr uint8_t LitSounding = 203;  // light and sound
 constexpr uint8_t CompassLetter = 210;
 constexpr uint8_t CompassShadow = 212;
 constexpr uint8_t DeathmatchStart = 217;
-constexpr uint8_t PlayerStart = 218;      // also variation 2 (blue)
-constexpr uint8_t LevelEndDark = 220;     // also the disc at the end of a target line
-constexpr uint8_t LevelEndLit = 221;      // also item discs and variation 3 (green)
-constexpr uint8_t Button = 225;           // also the disc at the start of a target line
-constexpr uint8_t Monster = 226;          // also teleporter bars and variation 1 (red)
+constexpr uint8_t PlayerStart = 218;   // also variation 2 (blue)
+constexpr uint8_t LevelEndDark = 220;  // also the disc at the end of a target line
+constexpr uint8_t LevelEndLit = 221;   // also item discs and variation 3 (green)
+constexpr uint8_t Button = 225;        // also the disc at the start of a target line
+constexpr uint8_t Monster = 226;       // also teleporter bars and variation 1 (red)
 constexpr uint8_t TargetLine = 228;
 constexpr uint8_t Cage = 234;
 constexpr uint8_t Cursor = 237;
 constexpr uint8_t PanelText = 245;
 constexpr uint8_t Wall = 246;
-constexpr uint8_t Door = 247;             // also columns and window walls
-constexpr uint8_t Plugin = 248;           // patterned
-constexpr uint8_t Trap = 251;             // also variants outside 1..3
-constexpr uint8_t MessageMark = 252;      // white
-constexpr uint8_t StyleExtra = 253;       // patterned
+constexpr uint8_t Door = 247;         // also columns and window walls
+constexpr uint8_t Plugin = 248;       // patterned
+constexpr uint8_t Trap = 251;         // also variants outside 1..3
+constexpr uint8_t MessageMark = 252;  // white
+constexpr uint8_t StyleExtra = 253;   // patterned
 constexpr uint8_t PanelFace = 211;
 }  // namespace MapColour
 

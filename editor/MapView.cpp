@@ -20,10 +20,14 @@ uint8_t BackgroundColour(const Block& block) {
 // Steps 4 and 5: doors, teleporters and cages.
 void DrawBars(Graphics& graphics, const Viewport& viewport, int v, int w, const Block& block) {
     switch (block.Object) {
-        case 26: case 28: case 30:  // doors north-south, plain, gold, silver
+        case 26:
+        case 28:
+        case 30:  // doors north-south, plain, gold, silver
             DrawCrossBar(graphics, viewport, v, w, CrossBar::Horizontal, MapColour::Door);
             break;
-        case 25: case 27: case 29:  // doors east-west
+        case 25:
+        case 27:
+        case 29:  // doors east-west
             DrawCrossBar(graphics, viewport, v, w, CrossBar::Vertical, MapColour::Door);
             break;
         case 31:  // teleporter east-west

@@ -22,8 +22,7 @@ void Widgets::AllocateBuffer(ScreenSaveBuffer& buffer, int x1, int y1, int x2, i
     if (size > available) {
         const bool info = what == "InfoBox";
         FatalError("Taverr: not enough mem for " + std::string(what) + "; " +
-                   (info ? "ibsize" : "dbsize") + " = " +
-                   NumberToText(static_cast<long>(size)) +
+                   (info ? "ibsize" : "dbsize") + " = " + NumberToText(static_cast<long>(size)) +
                    " maxavail = " + NumberToText(static_cast<long>(available)));
     }
     buffer.Image = graphics_.GetImage(x1, y1, x2, y2);
@@ -46,8 +45,7 @@ void Widgets::DrawBoxFrame(int x1, int y1, int x2, int y2, int titleY, std::stri
 }
 
 void Widgets::InfoBox(std::string_view title, std::string_view line1, std::string_view line2,
-                      std::string_view line3, std::string_view line4,
-                      std::string_view line5) {
+                      std::string_view line3, std::string_view line4, std::string_view line5) {
     AllocateBuffer(infoBoxBuffer_, 185, 190, 455, 290, "InfoBox");
     SaveUnder(infoBoxBuffer_, 185, 190, 455, 290);
     DrawBoxFrame(190, 195, 450, 285, 205, title);
@@ -114,8 +112,7 @@ uint8_t Widgets::DialogBox(std::string_view choice1, std::string_view choice2,
     graphics_.SetColour(WidgetColour::HotKey);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (!choices[i].empty()) {
-            graphics_.OutTextXY(282, 234 + 10 * static_cast<int>(i),
-                                choices[i].substr(0, 1));
+            graphics_.OutTextXY(282, 234 + 10 * static_cast<int>(i), choices[i].substr(0, 1));
         }
     }
     uint8_t result = 0;

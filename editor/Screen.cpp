@@ -11,8 +11,7 @@ namespace tavrok {
 
 namespace {
 
-void SetText(Graphics& graphics, int size, HorizontalJustify horizontal,
-             VerticalJustify vertical) {
+void SetText(Graphics& graphics, int size, HorizontalJustify horizontal, VerticalJustify vertical) {
     graphics.SetColour(WidgetColour::Text);
     graphics.SetTextSize(size);
     graphics.SetTextJustify(horizontal, vertical);
@@ -38,7 +37,7 @@ void DrawPanels(Editor& editor) {
     Graphics& graphics = editor.graphics;
     graphics.SetFillStyle(FillStyle::Solid, WidgetColour::Face);
     DrawBevel(graphics, 0, 0, 640, 480, BevelRaised);
-    DrawBevel(graphics, 14, 29, 416, 431, BevelSunken);  // map view frame
+    DrawBevel(graphics, 14, 29, 416, 431, BevelSunken);    // map view frame
     DrawBevel(graphics, 475, 370, 630, 425, BevelSunken);  // notice panel
     DrawBevel(graphics, 475, 430, 630, 466, BevelSunken);  // input panel
     editor.widgets.ClearInputPanel();
@@ -71,8 +70,8 @@ void DrawButtonLetters(Graphics& graphics) {
     LetterAt(graphics, 480, 113, "W", 0);
     LetterAt(graphics, 480, 125, "F10", 2);
     for (int k = 0; k < ItemCategories; ++k) {
-        LetterAt(graphics, 480, 164 + 12 * k, CategoryLetters.substr(static_cast<std::size_t>(k), 1),
-                 0);
+        LetterAt(graphics, 480, 164 + 12 * k,
+                 CategoryLetters.substr(static_cast<std::size_t>(k), 1), 0);
     }
 }
 
@@ -134,8 +133,7 @@ void SetupScreen(Editor& editor, bool startGraphics) {
     DrawEditorIcon(editor, IconOnFileName);
     ClassifyWallShapes(editor.core.level);
     RedrawView(graphics, editor.core.level, editor.viewport);
-    DrawCursor(graphics, editor.core.level, editor.viewport, editor.CursorColumn,
-               editor.CursorRow);
+    DrawCursor(graphics, editor.core.level, editor.viewport, editor.CursorColumn, editor.CursorRow);
     DrawLabelsAndHeader(editor);
     DrawPanelFrame(graphics, 470, 264, 635, 367);  // Current Block Info
     TextAt(graphics, 475, 265, "Current Block Info");

@@ -26,12 +26,12 @@ struct EditorColour {
 };
 // The colours the editor sets over the palette file, in the order it sets them.
 inline constexpr std::array<EditorColour, 6> EditorColours{{
-    {0, {0, 0, 0}},        // map view background
-    {252, {63, 63, 63}},   // white: message marks, category marker
-    {245, {30, 30, 40}},   // all panel text
-    {246, {14, 14, 12}},   // walls in the map view
-    {247, {40, 40, 16}},   // doors, columns, window walls
-    {253, {38, 31, 0}},    // style-extra cells
+    {0, {0, 0, 0}},       // map view background
+    {252, {63, 63, 63}},  // white: message marks, category marker
+    {245, {30, 30, 40}},  // all panel text
+    {246, {14, 14, 12}},  // walls in the map view
+    {247, {40, 40, 16}},  // doors, columns, window walls
+    {253, {38, 31, 0}},   // style-extra cells
 }};
 
 // Enters the 640 x 480, 256-colour mode with a cleared screen.

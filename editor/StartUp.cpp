@@ -43,8 +43,8 @@ void ShowLoadResult(Editor& editor, LoadResult result) {
                                "Level left unchanged.", "");
         return;
     }
-    editor.widgets.InfoBox("Error opening Level", "", "Unknown IO Error", "", "Code #:",
-                           NumberToText(result - 1));
+    editor.widgets.InfoBox("Error opening Level", "", "Unknown IO Error", "",
+                           "Code #:", NumberToText(result - 1));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr std::array<ScreenPart, 4> ViewMargins{{
 // the next RedrawView does not repaint. Restoring the margins clips every line and disc to the
 // view, pixel for pixel as the whole line would have been drawn.
 class ViewClip {
-public:
+  public:
     explicit ViewClip(Graphics& graphics) : graphics_(graphics) {
         for (std::size_t i = 0; i < ViewMargins.size(); ++i) {
             const ScreenPart& part = ViewMargins[i];
@@ -43,7 +43,7 @@ public:
     ViewClip(const ViewClip&) = delete;
     ViewClip& operator=(const ViewClip&) = delete;
 
-private:
+  private:
     Graphics& graphics_;
     std::array<SavedImage, 4> saved_{};
 };
@@ -75,10 +75,14 @@ void DrawTargetLinks(Graphics& graphics, const Level& level, const Viewport& vie
 
 uint8_t VariationColour(uint8_t variant) {
     switch (variant) {
-        case 1: return MapColour::Monster;      // red
-        case 2: return MapColour::PlayerStart;  // blue
-        case 3: return MapColour::LevelEndLit;  // green
-        default: return MapColour::Trap;
+        case 1:
+            return MapColour::Monster;  // red
+        case 2:
+            return MapColour::PlayerStart;  // blue
+        case 3:
+            return MapColour::LevelEndLit;  // green
+        default:
+            return MapColour::Trap;
     }
 }
 

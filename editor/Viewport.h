@@ -25,8 +25,8 @@ ZoomLevel ZoomLevelOf(int zoom);
 constexpr int ViewLeft = 15;
 constexpr int ViewTop = 30;
 constexpr int ViewPixels = 400;
-constexpr int ViewRight = ViewLeft + ViewPixels - 1;   // 414
-constexpr int ViewBottom = ViewTop + ViewPixels - 1;   // 429
+constexpr int ViewRight = ViewLeft + ViewPixels - 1;  // 414
+constexpr int ViewBottom = ViewTop + ViewPixels - 1;  // 429
 
 struct Viewport {
     // Grid column and row in the top-left cell; the main loop keeps origin + Span <= 50.

@@ -57,8 +57,7 @@ void DrawVariantButtons(Graphics& graphics, int variant) {
     }
 }
 
-void Widgets::ShowNotice(std::string_view line1, std::string_view line2,
-                         std::string_view line3) {
+void Widgets::ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3) {
     DrawBevel(475, 370, 630, 425, BevelSunken);
     AttentionFlash(476, 371, 629, 424);
     DrawBevel(475, 370, 630, 425, BevelSunken);

@@ -68,7 +68,7 @@ std::string FittedText(const Graphics& graphics, int width, std::string_view tex
 void DrawVariantButtons(Graphics& graphics, int variant);
 
 class Widgets {
-public:
+  public:
     Widgets(Graphics& graphics, Platform& platform) : graphics_(graphics), platform_(platform) {}
 
     void DrawBevel(int x1, int y1, int x2, int y2, int mode) {
@@ -79,9 +79,9 @@ public:
                  std::string_view line3, std::string_view line4, std::string_view line5);
     // A modal choice of up to four answers, each picked by its first character; 0 when ESC
     // cancelled (escCancels 1), else the number of the choice.
-    uint8_t DialogBox(std::string_view choice1, std::string_view choice2,
-                      std::string_view choice3, std::string_view choice4, std::string_view title,
-                      int defaultMode, int escCancels);
+    uint8_t DialogBox(std::string_view choice1, std::string_view choice2, std::string_view choice3,
+                      std::string_view choice4, std::string_view title, int defaultMode,
+                      int escCancels);
     // Three centred lines in the notice panel, after its attention flash.
     void ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3);
     // Edits one line in the text entry panel; ESC gives back the initial text.
@@ -100,7 +100,7 @@ public:
     const ScreenSaveBuffer& DialogBoxBuffer() const { return dialogBoxBuffer_; }
     void FreeBuffers();
 
-private:
+  private:
     void AttentionFlash(int x1, int y1, int x2, int y2);
     void AllocateBuffer(ScreenSaveBuffer& buffer, int x1, int y1, int x2, int y2,
                         std::string_view what);

@@ -20,7 +20,8 @@ void Framebuffer::Set(int x, int y, uint8_t colour) {
     if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) {
         return;
     }
-    uint8_t& pixel = Pixels[static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x)];
+    uint8_t& pixel =
+        Pixels[static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x)];
     if (pixel != colour) {
         pixel = colour;
         ++Generation;

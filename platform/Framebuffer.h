@@ -26,7 +26,7 @@ struct Framebuffer {
     // Grows on every change of pixels or palette, so a presenter knows when to show a frame.
     uint64_t Generation = 0;
 
-    uint8_t At(int x, int y) const;  // 0 off screen
+    uint8_t At(int x, int y) const;          // 0 off screen
     void Set(int x, int y, uint8_t colour);  // ignored off screen
 };
 

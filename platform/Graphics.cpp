@@ -40,7 +40,8 @@ void Graphics::SetFillPattern(const FillPattern& pattern, uint8_t colour) {
 
 void Graphics::SetPaletteEntry(uint8_t index, DacColour colour) {
     // The DAC keeps six bits per channel.
-    const DacColour stored{static_cast<uint8_t>(colour.Red & 63), static_cast<uint8_t>(colour.Green & 63),
+    const DacColour stored{static_cast<uint8_t>(colour.Red & 63),
+                           static_cast<uint8_t>(colour.Green & 63),
                            static_cast<uint8_t>(colour.Blue & 63)};
     if (!(framebuffer_.Colours[index] == stored)) {
         framebuffer_.Colours[index] = stored;
@@ -123,14 +124,14 @@ bool Graphics::FillBit(int x, int y) const {
     const uint8_t row = static_cast<uint8_t>(y & 7);
     const uint8_t mask = static_cast<uint8_t>(0x80u >> (x & 7));
     switch (fillStyle_) {
-    case FillStyle::Empty:
-        return false;
-    case FillStyle::Solid:
-        return true;
-    case FillStyle::Interleave:
-        return (InterleavePattern[row] & mask) != 0;
-    case FillStyle::User:
-        return (userPattern_[row] & mask) != 0;
+        case FillStyle::Empty:
+            return false;
+        case FillStyle::Solid:
+            return true;
+        case FillStyle::Interleave:
+            return (InterleavePattern[row] & mask) != 0;
+        case FillStyle::User:
+            return (userPattern_[row] & mask) != 0;
     }
     return true;
 }
@@ -179,7 +180,8 @@ void Graphics::GetImageInto(int x1, int y1, int x2, int y2, SavedImage& image) c
     image.Width = x2 - x1 + 1;
     image.Height = y2 - y1 + 1;
     image.Pixels.clear();  // keeps its storage, so a reused image allocates nothing
-    image.Pixels.reserve(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
+    image.Pixels.reserve(static_cast<std::size_t>(image.Width) *
+                         static_cast<std::size_t>(image.Height));
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
             image.Pixels.push_back(framebuffer_.At(x, y));
@@ -189,7 +191,8 @@ void Graphics::GetImageInto(int x1, int y1, int x2, int y2, SavedImage& image) c
 
 void Graphics::PutImage(int x, int y, const SavedImage& image) {
     if (image.Width <= 0 || image.Height <= 0 ||
-        image.Pixels.size() < static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height)) {
+        image.Pixels.size() <
+            static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height)) {
         return;
     }
     std::size_t i = 0;

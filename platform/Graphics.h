@@ -39,7 +39,7 @@ struct TextScale {
 TextScale ScaleOfTextSize(int size);
 
 class Graphics {
-public:
+  public:
     Graphics(Framebuffer& framebuffer, const StrokeFont& font);
 
     Framebuffer& Screen() { return framebuffer_; }
@@ -80,11 +80,12 @@ public:
     // Bytes of the header a saved image carries before its pixels (ImageSize counts them).
     static constexpr std::size_t ImageHeaderBytes = 4;
 
-private:
+  private:
     void DrawLine(int x1, int y1, int x2, int y2, uint16_t pattern, bool thick);
     bool FillBit(int x, int y) const;  // true: fill colour, false: background colour 0
     void FillSpan(int x1, int x2, int y);
-    void DrawGlyph(const Glyph& glyph, int penX_units, int originX, int originY, const TextScale& scale);
+    void DrawGlyph(const Glyph& glyph, int penX_units, int originX, int originY,
+                   const TextScale& scale);
 
     Framebuffer& framebuffer_;
     const StrokeFont& font_;

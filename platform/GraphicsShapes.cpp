@@ -3,8 +3,8 @@
 // inside and one of its four neighbours is not, which gives a closed, symmetric outline one
 // pixel wide with both extreme points (centre +- radius) on it.
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Graphics.h"
@@ -56,7 +56,8 @@ void Graphics::Circle(int cx, int cy, int radius) {
     const bool thick = lineWidth_ == LineWidth::Thick;
     const int outer = thick ? radius + 1 : radius;
     const std::vector<int> widths = HalfWidths(outer, outer);
-    const std::vector<int> inner = thick && radius >= 1 ? HalfWidths(radius - 1, radius - 1) : std::vector<int>{};
+    const std::vector<int> inner =
+        thick && radius >= 1 ? HalfWidths(radius - 1, radius - 1) : std::vector<int>{};
     for (int dy = -outer; dy <= outer; ++dy) {
         for (int dx = -outer; dx <= outer; ++dx) {
             const bool ring = thick ? Inside(widths, outer, dx, dy) &&

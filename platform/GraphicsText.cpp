@@ -19,16 +19,16 @@ constexpr uint16_t SolidPattern = 0xFFFF;
 
 TextScale ScaleOfTextSize(int size) {
     switch (size) {
-    case 0:  // the natural size: capitals 6 pixels high, text cell 8 (a field is 9 inside)
-    case 3:
-        return {33, 100, 2, 7};
-    case 1:
-    case 2:  // smaller, for the longer button labels ("F10" fits a 10-pixel button)
-        return {1, 6, 3, 14};
-    case 4:  // the text entry field: taller and a little narrower, 23 characters fit
-        return {3, 10, 2, 5};
-    default:
-        return {size, 12, size, 12};
+        case 0:  // the natural size: capitals 6 pixels high, text cell 8 (a field is 9 inside)
+        case 3:
+            return {33, 100, 2, 7};
+        case 1:
+        case 2:  // smaller, for the longer button labels ("F10" fits a 10-pixel button)
+            return {1, 6, 3, 14};
+        case 4:  // the text entry field: taller and a little narrower, 23 characters fit
+            return {3, 10, 2, 5};
+        default:
+            return {size, 12, size, 12};
     }
 }
 
@@ -53,7 +53,8 @@ int Graphics::TextHeight(std::string_view /*text*/) const {
     // the text cell to the baseline; descenders hang below it.
     const FontMetrics& metrics = font_.Metrics();
     const TextScale scale = ScaleOfTextSize(textSize_);
-    return RoundDiv(static_cast<long long>(metrics.Baseline - metrics.TopLine) * scale.YNum, scale.YDen);
+    return RoundDiv(static_cast<long long>(metrics.Baseline - metrics.TopLine) * scale.YNum,
+                    scale.YDen);
 }
 
 void Graphics::OutTextXY(int x, int y, std::string_view text) {
@@ -80,10 +81,16 @@ void Graphics::OutTextXY(int x, int y, std::string_view text) {
     }
 }
 
-void Graphics::DrawGlyph(const Glyph& glyph, int penX_units, int originX, int originY, const TextScale& scale) {
+void Graphics::DrawGlyph(const Glyph& glyph, int penX_units, int originX, int originY,
+                         const TextScale& scale) {
     const int topLine = font_.Metrics().TopLine;
-    auto toX = [&](int x) { return originX + RoundDiv(static_cast<long long>(penX_units + x - glyph.Left) * scale.XNum, scale.XDen); };
-    auto toY = [&](int y) { return originY + RoundDiv(static_cast<long long>(y - topLine) * scale.YNum, scale.YDen); };
+    auto toX = [&](int x) {
+        return originX + RoundDiv(static_cast<long long>(penX_units + x - glyph.Left) * scale.XNum,
+                                  scale.XDen);
+    };
+    auto toY = [&](int y) {
+        return originY + RoundDiv(static_cast<long long>(y - topLine) * scale.YNum, scale.YDen);
+    };
     for (const GlyphStroke& stroke : glyph.Strokes) {
         if (stroke.Points.size() == 1) {
             framebuffer_.Set(toX(stroke.Points[0].first), toY(stroke.Points[0].second), colour_);

@@ -8,16 +8,16 @@ namespace {
 
 const char* KindName(HeadlessEventKind kind) {
     switch (kind) {
-    case HeadlessEventKind::EnterGraphics:
-        return "EnterGraphics";
-    case HeadlessEventKind::LeaveGraphics:
-        return "LeaveGraphics";
-    case HeadlessEventKind::Delay:
-        return "Delay";
-    case HeadlessEventKind::Tone:
-        return "Tone";
-    case HeadlessEventKind::Spawn:
-        return "Spawn";
+        case HeadlessEventKind::EnterGraphics:
+            return "EnterGraphics";
+        case HeadlessEventKind::LeaveGraphics:
+            return "LeaveGraphics";
+        case HeadlessEventKind::Delay:
+            return "Delay";
+        case HeadlessEventKind::Tone:
+            return "Tone";
+        case HeadlessEventKind::Spawn:
+            return "Spawn";
     }
     return "?";
 }

@@ -19,7 +19,7 @@ namespace tavrok {
 // Thrown when the program waits for input the script does not hold, so that a wrong test
 // ends at once instead of hanging.
 class ScriptExhausted : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -29,15 +29,15 @@ enum class HeadlessEventKind { EnterGraphics, LeaveGraphics, Delay, Tone, Spawn 
 struct HeadlessEvent {
     HeadlessEventKind Kind = HeadlessEventKind::Delay;
     uint64_t At_ms = 0;
-    uint32_t Duration_ms = 0;  // Delay, Tone
-    int Frequency_hz = 0;      // Tone
+    uint32_t Duration_ms = 0;       // Delay, Tone
+    int Frequency_hz = 0;           // Tone
     std::vector<std::string> Argv;  // Spawn
     friend bool operator==(const HeadlessEvent&, const HeadlessEvent&) = default;
 };
 std::ostream& operator<<(std::ostream& out, const HeadlessEvent& event);
 
 class HeadlessPlatform : public Platform {
-public:
+  public:
     // An idle PollKey advances the virtual clock by this much, as the real poll sleeps.
     static constexpr uint32_t IdlePoll_ms = 5;
 
@@ -84,7 +84,7 @@ public:
     std::size_t AvailableMemory() override { return availableMemory_; }
     SpawnResult Spawn(const std::vector<std::string>& argv) override;
 
-private:
+  private:
     struct ScriptedKey {
         KeyCode Key = 0;
         uint64_t Due_ms = 0;

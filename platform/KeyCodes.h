@@ -37,7 +37,7 @@ constexpr KeyCode F12 = 0x8600;
 constexpr KeyCode ShiftF1 = 0x5400;  // .. ShiftF10 0x5D00
 constexpr KeyCode CtrlF1 = 0x5E00;   // .. CtrlF10 0x6700
 constexpr KeyCode CtrlF2 = 0x5F00;
-constexpr KeyCode AltF1 = 0x6800;    // .. AltF10 0x7100
+constexpr KeyCode AltF1 = 0x6800;  // .. AltF10 0x7100
 
 constexpr KeyCode Home = 0x4700;
 constexpr KeyCode Up = 0x4800;
@@ -85,12 +85,14 @@ constexpr KeyCode CharKey(char c) {
     if (code < 0x20 || code > 0x7E) {
         return None;
     }
-    return static_cast<KeyCode>((PrintableScanCodes[static_cast<std::size_t>(code - 0x20)] << 8) | code);
+    return static_cast<KeyCode>((PrintableScanCodes[static_cast<std::size_t>(code - 0x20)] << 8) |
+                                code);
 }
 
 // Ctrl with a letter: the letter's scan code and the control character 1..26.
 constexpr KeyCode CtrlLetterKey(char letter) {
-    const char lower = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    const char lower =
+        letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
     if (lower < 'a' || lower > 'z') {
         return None;
     }
@@ -98,16 +100,21 @@ constexpr KeyCode CtrlLetterKey(char letter) {
 }
 
 // Alt with a letter: the letter's scan code, no character.
-constexpr KeyCode AltLetterKey(char letter) { return static_cast<KeyCode>(CtrlLetterKey(letter) & 0xFF00); }
+constexpr KeyCode AltLetterKey(char letter) {
+    return static_cast<KeyCode>(CtrlLetterKey(letter) & 0xFF00);
+}
 
 // Function key n (1..10), plain, shifted, with Ctrl or with Alt.
-constexpr KeyCode FunctionKey(int n) { return n == 11 ? F11 : n == 12 ? F12 : static_cast<KeyCode>(F1 + ((n - 1) << 8)); }
+constexpr KeyCode FunctionKey(int n) {
+    return n == 11 ? F11 : n == 12 ? F12 : static_cast<KeyCode>(F1 + ((n - 1) << 8));
+}
 constexpr KeyCode ShiftFunctionKey(int n) { return static_cast<KeyCode>(ShiftF1 + ((n - 1) << 8)); }
 constexpr KeyCode CtrlFunctionKey(int n) { return static_cast<KeyCode>(CtrlF1 + ((n - 1) << 8)); }
 constexpr KeyCode AltFunctionKey(int n) { return static_cast<KeyCode>(AltF1 + ((n - 1) << 8)); }
 
 static_assert(CharKey('z') == 0x2C7A && CharKey('Z') == 0x2C5A && CharKey(' ') == Space);
-static_assert(CharKey('`') == BackQuote && CtrlLetterKey('m') == CtrlM && CtrlLetterKey('S') == CtrlS);
+static_assert(CharKey('`') == BackQuote && CtrlLetterKey('m') == CtrlM &&
+              CtrlLetterKey('S') == CtrlS);
 static_assert(CtrlFunctionKey(2) == CtrlF2 && FunctionKey(10) == F10);
 
 }  // namespace keys

@@ -1,11 +1,12 @@
 #include "platform/MemoryQuery.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace tavrok {
 
@@ -57,7 +58,8 @@ std::optional<uint64_t> ParseMemAvailable(std::string_view meminfo) {
     }
     uint64_t kib = 0;
     bool digits = false;
-    while (pos < meminfo.size() && meminfo[pos] >= '0' && meminfo[pos] <= '9' && kib < UINT64_MAX / 20) {
+    while (pos < meminfo.size() && meminfo[pos] >= '0' && meminfo[pos] <= '9' &&
+           kib < UINT64_MAX / 20) {
         kib = kib * 10 + static_cast<uint64_t>(meminfo[pos] - '0');
         digits = true;
         ++pos;

@@ -4,7 +4,9 @@ namespace tavrok {
 
 namespace {
 
-bool SameButtons(const MouseState& a, const MouseState& b) { return a.Left == b.Left && a.Right == b.Right; }
+bool SameButtons(const MouseState& a, const MouseState& b) {
+    return a.Left == b.Left && a.Right == b.Right;
+}
 
 }  // namespace
 

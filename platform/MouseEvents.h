@@ -11,7 +11,7 @@
 namespace tavrok {
 
 class MouseEventQueue {
-public:
+  public:
     static constexpr std::size_t Capacity = 64;
 
     // The mouse is now in this state (after a move or a button change).
@@ -22,7 +22,7 @@ public:
     const MouseState& Current() const { return current_; }
     std::size_t Pending() const { return events_.size(); }
 
-private:
+  private:
     std::deque<MouseState> events_;
     MouseState current_{};
 };

@@ -3,8 +3,8 @@
 namespace tavrok {
 
 std::ostream& operator<<(std::ostream& out, const MouseState& state) {
-    return out << "Mouse{" << state.X << "," << state.Y << (state.Left ? " left" : "") << (state.Right ? " right" : "")
-               << "}";
+    return out << "Mouse{" << state.X << "," << state.Y << (state.Left ? " left" : "")
+               << (state.Right ? " right" : "") << "}";
 }
 
 std::ostream& operator<<(std::ostream& out, const TimeOfDay& time) {

@@ -40,7 +40,7 @@ struct SpawnResult {
 std::ostream& operator<<(std::ostream& out, const SpawnResult& result);
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Graphics mode: entering shows the screen (the window), leaving hides it.

@@ -5,7 +5,8 @@
 namespace tavrok {
 
 std::ostream& operator<<(std::ostream& out, const ViewRect& rect) {
-    return out << "ViewRect{" << rect.X << "," << rect.Y << " " << rect.Width << "x" << rect.Height << "}";
+    return out << "ViewRect{" << rect.X << "," << rect.Y << " " << rect.Width << "x" << rect.Height
+               << "}";
 }
 
 std::ostream& operator<<(std::ostream& out, const PixelPosition& position) {
@@ -45,7 +46,9 @@ PixelPosition WindowToFramebuffer(int windowX, int windowY, int windowWidth, int
     const long long x = static_cast<long long>(windowX - rect.X) * ScreenWidth;
     const long long y = static_cast<long long>(windowY - rect.Y) * ScreenHeight;
     // Floor division, so that positions left of or above the picture stay negative.
-    auto floorDiv = [](long long num, long long den) { return num >= 0 ? num / den : -((-num + den - 1) / den); };
+    auto floorDiv = [](long long num, long long den) {
+        return num >= 0 ? num / den : -((-num + den - 1) / den);
+    };
     return {static_cast<int>(std::clamp<long long>(floorDiv(x, rect.Width), 0, ScreenWidth - 1)),
             static_cast<int>(std::clamp<long long>(floorDiv(y, rect.Height), 0, ScreenHeight - 1))};
 }
@@ -54,7 +57,8 @@ std::array<uint32_t, 256> PresentColours(const Palette& palette) {
     std::array<uint32_t, 256> colours{};
     for (std::size_t i = 0; i < palette.size(); ++i) {
         colours[i] = 0xFF000000u | (static_cast<uint32_t>(DacTo8Bit(palette[i].Red)) << 16) |
-                     (static_cast<uint32_t>(DacTo8Bit(palette[i].Green)) << 8) | DacTo8Bit(palette[i].Blue);
+                     (static_cast<uint32_t>(DacTo8Bit(palette[i].Green)) << 8) |
+                     DacTo8Bit(palette[i].Blue);
     }
     return colours;
 }

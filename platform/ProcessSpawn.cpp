@@ -1,14 +1,15 @@
 #include "platform/ProcessSpawn.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace tavrok {
 
@@ -51,7 +52,8 @@ bool ReadExecError(int fd) {
 
 bool IsExecutableFile(const std::string& path) {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           access(path.c_str(), X_OK) == 0;
 }
 
 }  // namespace
@@ -117,8 +119,8 @@ std::optional<std::string> FindProgramIn(std::string_view name, const std::strin
     while (start <= pathList.size()) {
         const std::size_t end = std::min(pathList.find(':', start), pathList.size());
         const std::string_view dir = pathList.substr(start, end - start);
-        const std::string candidate = dir.empty() ? "./" + std::string(name)
-                                                  : (std::filesystem::path(dir) / name).string();
+        const std::string candidate =
+            dir.empty() ? "./" + std::string(name) : (std::filesystem::path(dir) / name).string();
         if (IsExecutableFile(candidate)) {
             return candidate;
         }
@@ -129,7 +131,8 @@ std::optional<std::string> FindProgramIn(std::string_view name, const std::strin
 
 std::optional<std::string> FindProgram(std::string_view name) {
     const std::string exe = RunningExecutablePath();
-    const std::string exeDir = exe.empty() ? std::string() : std::filesystem::path(exe).parent_path().string();
+    const std::string exeDir =
+        exe.empty() ? std::string() : std::filesystem::path(exe).parent_path().string();
     const char* path = std::getenv("PATH");
     return FindProgramIn(name, exeDir, path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin");
 }

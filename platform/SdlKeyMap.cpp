@@ -14,7 +14,8 @@ struct Modifiers {
 };
 
 Modifiers ModifiersOf(uint16_t mods) {
-    return {(mods & KMOD_SHIFT) != 0, (mods & KMOD_CTRL) != 0, (mods & KMOD_ALT) != 0, (mods & KMOD_NUM) != 0};
+    return {(mods & KMOD_SHIFT) != 0, (mods & KMOD_CTRL) != 0, (mods & KMOD_ALT) != 0,
+            (mods & KMOD_NUM) != 0};
 }
 
 std::optional<KeyCode> FunctionKeyCode(SDL_Scancode scancode, const Modifiers& m) {
@@ -37,28 +38,44 @@ std::optional<KeyCode> FunctionKeyCode(SDL_Scancode scancode, const Modifiers& m
 // Cursor and editing keys; with Ctrl the BIOS has codes of their own for some.
 std::optional<KeyCode> EditingKeyCode(SDL_Scancode scancode, bool ctrl) {
     switch (scancode) {
-    case SDL_SCANCODE_UP: return keys::Up;
-    case SDL_SCANCODE_DOWN: return keys::Down;
-    case SDL_SCANCODE_LEFT: return ctrl ? KeyCode{0x7300} : keys::Left;
-    case SDL_SCANCODE_RIGHT: return ctrl ? KeyCode{0x7400} : keys::Right;
-    case SDL_SCANCODE_HOME: return ctrl ? KeyCode{0x7700} : keys::Home;
-    case SDL_SCANCODE_END: return ctrl ? KeyCode{0x7500} : keys::End;
-    case SDL_SCANCODE_PAGEUP: return ctrl ? KeyCode{0x8400} : keys::PageUp;
-    case SDL_SCANCODE_PAGEDOWN: return ctrl ? KeyCode{0x7600} : keys::PageDown;
-    case SDL_SCANCODE_INSERT: return keys::Insert;
-    case SDL_SCANCODE_DELETE: return keys::Delete;
-    default: return std::nullopt;
+        case SDL_SCANCODE_UP:
+            return keys::Up;
+        case SDL_SCANCODE_DOWN:
+            return keys::Down;
+        case SDL_SCANCODE_LEFT:
+            return ctrl ? KeyCode{0x7300} : keys::Left;
+        case SDL_SCANCODE_RIGHT:
+            return ctrl ? KeyCode{0x7400} : keys::Right;
+        case SDL_SCANCODE_HOME:
+            return ctrl ? KeyCode{0x7700} : keys::Home;
+        case SDL_SCANCODE_END:
+            return ctrl ? KeyCode{0x7500} : keys::End;
+        case SDL_SCANCODE_PAGEUP:
+            return ctrl ? KeyCode{0x8400} : keys::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return ctrl ? KeyCode{0x7600} : keys::PageDown;
+        case SDL_SCANCODE_INSERT:
+            return keys::Insert;
+        case SDL_SCANCODE_DELETE:
+            return keys::Delete;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<KeyCode> ControlKeyCode(SDL_Scancode scancode, const Modifiers& m) {
     switch (scancode) {
-    case SDL_SCANCODE_ESCAPE: return keys::Esc;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return m.Ctrl ? keys::CtrlEnter : keys::Enter;
-    case SDL_SCANCODE_BACKSPACE: return m.Ctrl ? KeyCode{0x0E7F} : keys::Backspace;
-    case SDL_SCANCODE_TAB: return m.Shift ? keys::ShiftTab : keys::Tab;
-    default: return std::nullopt;
+        case SDL_SCANCODE_ESCAPE:
+            return keys::Esc;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return m.Ctrl ? keys::CtrlEnter : keys::Enter;
+        case SDL_SCANCODE_BACKSPACE:
+            return m.Ctrl ? KeyCode{0x0E7F} : keys::Backspace;
+        case SDL_SCANCODE_TAB:
+            return m.Shift ? keys::ShiftTab : keys::Tab;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -66,11 +83,16 @@ std::optional<KeyCode> ControlKeyCode(SDL_Scancode scancode, const Modifiers& m)
 // without. SDL also sends the character as text; that copy is swallowed.
 std::optional<KeyDownResult> KeypadKey(SDL_Scancode scancode, const Modifiers& m) {
     switch (scancode) {
-    case SDL_SCANCODE_KP_PLUS: return KeyDownResult{keys::KeypadPlus, '+'};
-    case SDL_SCANCODE_KP_MINUS: return KeyDownResult{keys::KeypadMinus, '-'};
-    case SDL_SCANCODE_KP_MULTIPLY: return KeyDownResult{keys::KeypadStar, '*'};
-    case SDL_SCANCODE_KP_DIVIDE: return KeyDownResult{keys::KeypadSlash, '/'};
-    default: break;
+        case SDL_SCANCODE_KP_PLUS:
+            return KeyDownResult{keys::KeypadPlus, '+'};
+        case SDL_SCANCODE_KP_MINUS:
+            return KeyDownResult{keys::KeypadMinus, '-'};
+        case SDL_SCANCODE_KP_MULTIPLY:
+            return KeyDownResult{keys::KeypadStar, '*'};
+        case SDL_SCANCODE_KP_DIVIDE:
+            return KeyDownResult{keys::KeypadSlash, '/'};
+        default:
+            break;
     }
     // Keypad 1..9, 0 and '.' in SDL's order, with their BIOS scan codes and cursor meanings.
     struct Pad {
@@ -80,11 +102,16 @@ std::optional<KeyDownResult> KeypadKey(SDL_Scancode scancode, const Modifiers& m
         KeyCode Cursor;
     };
     static constexpr Pad pads[] = {
-        {SDL_SCANCODE_KP_1, 0x4F, '1', keys::End},      {SDL_SCANCODE_KP_2, 0x50, '2', keys::Down},
-        {SDL_SCANCODE_KP_3, 0x51, '3', keys::PageDown}, {SDL_SCANCODE_KP_4, 0x4B, '4', keys::Left},
-        {SDL_SCANCODE_KP_5, 0x4C, '5', keys::Centre},   {SDL_SCANCODE_KP_6, 0x4D, '6', keys::Right},
-        {SDL_SCANCODE_KP_7, 0x47, '7', keys::Home},     {SDL_SCANCODE_KP_8, 0x48, '8', keys::Up},
-        {SDL_SCANCODE_KP_9, 0x49, '9', keys::PageUp},   {SDL_SCANCODE_KP_0, 0x52, '0', keys::Insert},
+        {SDL_SCANCODE_KP_1, 0x4F, '1', keys::End},
+        {SDL_SCANCODE_KP_2, 0x50, '2', keys::Down},
+        {SDL_SCANCODE_KP_3, 0x51, '3', keys::PageDown},
+        {SDL_SCANCODE_KP_4, 0x4B, '4', keys::Left},
+        {SDL_SCANCODE_KP_5, 0x4C, '5', keys::Centre},
+        {SDL_SCANCODE_KP_6, 0x4D, '6', keys::Right},
+        {SDL_SCANCODE_KP_7, 0x47, '7', keys::Home},
+        {SDL_SCANCODE_KP_8, 0x48, '8', keys::Up},
+        {SDL_SCANCODE_KP_9, 0x49, '9', keys::PageUp},
+        {SDL_SCANCODE_KP_0, 0x52, '0', keys::Insert},
         {SDL_SCANCODE_KP_PERIOD, 0x53, '.', keys::Delete},
     };
     for (const Pad& pad : pads) {

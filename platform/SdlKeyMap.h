@@ -32,11 +32,11 @@ std::vector<KeyCode> TranslateText(std::string_view utf8);
 // Feeds SDL events through both translations, dropping the doubled character of a keypad
 // key. The SDL platform keeps one; tests drive it with hand-made events.
 class KeyTranslator {
-public:
+  public:
     // The codes the event brings (none for events other than key-down and text input).
     std::vector<KeyCode> Translate(const SDL_Event& event);
 
-private:
+  private:
     char swallow_ = 0;
 };
 

@@ -15,7 +15,8 @@
 
 namespace tavrok {
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Framebuffer& framebuffer, std::string* error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Framebuffer& framebuffer,
+                                                 std::string* error) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform(framebuffer));
     if (!platform->Open(error)) {
         return nullptr;
@@ -69,10 +70,12 @@ bool SdlPlatform::Open(std::string* error) {
     videoStarted_ = true;
     // SDL falls back to its window-less drivers when there is no display; those count as no
     // display unless asked for by name (SDL_VIDEODRIVER), as a test may do.
-    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const std::string driver =
+        SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
-        SDL_SetError("no display (set DISPLAY, or SDL_VIDEODRIVER=%s to run without one)", driver.c_str());
+        SDL_SetError("no display (set DISPLAY, or SDL_VIDEODRIVER=%s to run without one)",
+                     driver.c_str());
         return fail("cannot open a display");
     }
     SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
@@ -80,8 +83,9 @@ bool SdlPlatform::Open(std::string* error) {
         usable = {0, 0, ScreenWidth, ScreenHeight};
     }
     const int scale = WindowScaleFor(usable.w, usable.h);
-    window_ = SDL_CreateWindow("Tavrok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
-                               ScreenHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow("Tavrok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               ScreenWidth * scale, ScreenHeight * scale,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
         return fail("cannot open a window");
     }
@@ -93,8 +97,8 @@ bool SdlPlatform::Open(std::string* error) {
     if (renderer_ == nullptr) {
         return fail("cannot draw in the window");
     }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
-                                 ScreenHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 ScreenWidth, ScreenHeight);
     if (texture_ == nullptr) {
         return fail("cannot make the screen texture");
     }
@@ -108,7 +112,7 @@ namespace {
 // of complaints there when the machine has no sound card; a missing card only means a silent
 // tone, which is not worth a word.
 class QuietStandardError {
-public:
+  public:
     QuietStandardError() : saved_(dup(STDERR_FILENO)) {
         const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (saved_ >= 0 && null >= 0) {
@@ -127,7 +131,7 @@ public:
     QuietStandardError(const QuietStandardError&) = delete;
     QuietStandardError& operator=(const QuietStandardError&) = delete;
 
-private:
+  private:
     int saved_;
 };
 
@@ -224,7 +228,8 @@ void SdlPlatform::Tone(int frequency_hz, uint32_t duration_ms) {
         std::vector<int16_t> wave(samples);
         const double half = static_cast<double>(audioRate_) / (2.0 * frequency_hz);
         for (std::size_t i = 0; i < samples; ++i) {
-            wave[i] = static_cast<int16_t>((static_cast<long long>(static_cast<double>(i) / half) % 2) == 0 ? 3000 : -3000);
+            wave[i] = static_cast<int16_t>(
+                (static_cast<long long>(static_cast<double>(i) / half) % 2) == 0 ? 3000 : -3000);
         }
         SDL_ClearQueuedAudio(audio_);
         SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
@@ -245,7 +250,8 @@ void SdlPlatform::Pump(uint32_t wait_ms) {
         HandleEvent(event);
     }
     PresentIfChanged();
-    if (wait_ms > 0 && keys_.empty() && SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
+    if (wait_ms > 0 && keys_.empty() &&
+        SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
         HandleEvent(event);
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
@@ -256,37 +262,38 @@ void SdlPlatform::Pump(uint32_t wait_ms) {
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        // Closing the window asks the question ESC asks.
-        QueueKey(keys::Esc);
-        break;
-    case SDL_KEYDOWN:
-    case SDL_TEXTINPUT:
-        for (KeyCode key : translator_.Translate(event)) {
-            QueueKey(key);
+        case SDL_QUIT:
+            // Closing the window asks the question ESC asks.
+            QueueKey(keys::Esc);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            for (KeyCode key : translator_.Translate(event)) {
+                QueueKey(key);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            QueueMouse(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                latestMouse_.Left = down;
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                latestMouse_.Right = down;
+            }
+            QueueMouse(event.button.x, event.button.y);
+            break;
         }
-        break;
-    case SDL_MOUSEMOTION:
-        QueueMouse(event.motion.x, event.motion.y);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            latestMouse_.Left = down;
-        } else if (event.button.button == SDL_BUTTON_RIGHT) {
-            latestMouse_.Right = down;
-        }
-        QueueMouse(event.button.x, event.button.y);
-        break;
-    }
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            needPresent_ = true;
-        }
-        break;
-    default:
-        break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                needPresent_ = true;
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -323,8 +330,10 @@ void SdlPlatform::Present() {
     // The palette is applied here, at present time, as the VGA DAC did while scanning out.
     const std::array<uint32_t, 256> colours = PresentColours(framebuffer_.Colours);
     for (int y = 0; y < ScreenHeight; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
-        const uint8_t* source = framebuffer_.Pixels.data() + static_cast<std::ptrdiff_t>(y) * ScreenWidth;
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * pitch);
+        const uint8_t* source =
+            framebuffer_.Pixels.data() + static_cast<std::ptrdiff_t>(y) * ScreenWidth;
         for (int x = 0; x < ScreenWidth; ++x) {
             row[x] = colours[source[x]];
         }

@@ -16,7 +16,7 @@
 namespace tavrok {
 
 class SdlPlatform : public Platform {
-public:
+  public:
     // Keys typed ahead are kept up to this many, like the BIOS keyboard buffer (which held
     // 15); further keys are dropped until the program reads some.
     static constexpr std::size_t KeyBufferSize = 32;
@@ -47,7 +47,7 @@ public:
     bool HasAudio() const { return audio_ != 0; }
     SDL_Window* Window() const { return window_; }
 
-private:
+  private:
     explicit SdlPlatform(const Framebuffer& framebuffer);
     bool Open(std::string* error);
     void OpenAudio();

@@ -16,7 +16,7 @@ namespace {
 // coordinate stored as its character minus 'R'. The pair " R" lifts the pen. Long records
 // carry on over following lines (the original distribution wraps them at 72 columns).
 class RecordReader {
-public:
+  public:
     explicit RecordReader(std::string_view text) : text_(text) {}
 
     bool AtEnd() {
@@ -51,7 +51,7 @@ public:
         return BuildGlyph(pairs, error);
     }
 
-private:
+  private:
     static std::optional<Glyph> Fail(std::string* error, const char* reason) {
         if (error != nullptr) {
             *error = reason;

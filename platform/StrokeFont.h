@@ -35,21 +35,23 @@ struct FontMetrics {
 std::ostream& operator<<(std::ostream& out, const FontMetrics& metrics);
 
 class StrokeFont {
-public:
-    static constexpr int FirstChar = 32;  // a .jhf text font holds glyphs from space on
+  public:
+    static constexpr int FirstChar = 32;   // a .jhf text font holds glyphs from space on
     static constexpr int GlyphCount = 95;  // space .. '~'
 
     // Reads the text of a Hershey font file; nullopt (and a reason in *error) when it is not
     // a usable font: fewer than 95 glyphs, a bad vertex count or coordinate, a cut record.
-    static std::optional<StrokeFont> ParseHershey(std::string_view text, std::string* error = nullptr);
+    static std::optional<StrokeFont> ParseHershey(std::string_view text,
+                                                  std::string* error = nullptr);
     // Loads a Hershey font file; nullopt when it cannot be read or parsed.
-    static std::optional<StrokeFont> LoadHershey(const std::string& path, std::string* error = nullptr);
+    static std::optional<StrokeFont> LoadHershey(const std::string& path,
+                                                 std::string* error = nullptr);
 
     const Glyph& GlyphOf(char c) const;  // printable ASCII; others draw as '?'
     const FontMetrics& Metrics() const { return metrics_; }
     int CapHeight() const { return metrics_.Baseline - metrics_.CapTop; }
 
-private:
+  private:
     std::array<Glyph, GlyphCount> glyphs_{};
     FontMetrics metrics_{};
 };

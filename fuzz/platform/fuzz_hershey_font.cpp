@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (int textSize : {0, 2, 4}) {
         graphics.SetTextSize(textSize);
         graphics.SetTextJustify(tavrok::HorizontalJustify::Centre, tavrok::VerticalJustify::Centre);
-        graphics.OutTextXY(320, 240, " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        graphics.OutTextXY(320, 240,
+                           " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ");
         graphics.OutTextXY(5, 470, "[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~");
         (void)graphics.TextWidth("Candle Effect (no torch)");
     }

@@ -35,7 +35,7 @@ inline std::filesystem::path BuildDataFile(std::string_view name) {
 
 // A headless platform that lets a test look at the screen when the editor waits.
 class SnoopingPlatform : public HeadlessPlatform {
-public:
+  public:
     std::function<void(uint32_t delay_ms)> OnDelay;
     void DelayMs(uint32_t delay_ms) override {
         if (OnDelay) {

@@ -17,7 +17,8 @@ TEST(FramebufferDump, WritesThePixelsInTheirPresentedColours) {
     ASSERT_EQ(ppm.size(), header.size() + 640 * 480 * 3);
     EXPECT_EQ(ppm.substr(0, header.size()), header);
     const auto at = [&](int x, int y, int c) {
-        return static_cast<uint8_t>(ppm[header.size() + static_cast<std::size_t>((y * 640 + x) * 3 + c)]);
+        return static_cast<uint8_t>(
+            ppm[header.size() + static_cast<std::size_t>((y * 640 + x) * 3 + c)]);
     };
     EXPECT_EQ(at(1, 0, 0), 255);
     EXPECT_EQ(at(1, 0, 1), DacTo8Bit(32));

@@ -26,45 +26,59 @@ struct Probe {
 
 // Inside the wall strips, away from the bars, discs and the message mark.
 Probe Quiet(uint8_t colour) {
-    return {"quiet corner", [](const CellRect& c, int s) {
+    return {"quiet corner",
+            [](const CellRect& c, int s) {
                 return std::pair{c.X2 - s / 6 - 1, c.Y1 + s / 6 + 1};
-            }, colour};
+            },
+            colour};
 }
 Probe At(const char* where, int dxFromCentre, int dyFromCentre, uint8_t colour) {
-    return {where, [=](const CellRect& c, int) {
+    return {where,
+            [=](const CellRect& c, int) {
                 return std::pair{c.CentreX + dxFromCentre, c.CentreY + dyFromCentre};
-            }, colour};
+            },
+            colour};
 }
 // On a disc of radius s div 6 centred at centre + (shift, shift): its right-most point.
 Probe DiscEdge(const char* where, int shift, uint8_t colour) {
-    return {where, [=](const CellRect& c, int s) {
+    return {where,
+            [=](const CellRect& c, int s) {
                 return std::pair{c.CentreX + shift + s / 6, c.CentreY + shift};
-            }, colour};
-}
-Probe Corner(const char* where, int dx, int dy, uint8_t colour) {
-    return {where, [=](const CellRect& c, int) { return std::pair{c.X1 + dx, c.Y1 + dy}; },
+            },
             colour};
 }
+Probe Corner(const char* where, int dx, int dy, uint8_t colour) {
+    return {where, [=](const CellRect& c, int) { return std::pair{c.X1 + dx, c.Y1 + dy}; }, colour};
+}
 Probe HorizontalBar(const char* where, int dxFromLeft, int dyFromMiddle, uint8_t colour) {
-    return {where, [=](const CellRect& c, int s) {
+    return {where,
+            [=](const CellRect& c, int s) {
                 return std::pair{dxFromLeft >= 0 ? c.X1 + dxFromLeft : c.X2 + dxFromLeft + 1,
                                  c.Y1 + s / 2 + dyFromMiddle};
-            }, colour};
+            },
+            colour};
 }
 Probe VerticalBar(const char* where, int dyFromTop, int dxFromMiddle, uint8_t colour) {
-    return {where, [=](const CellRect& c, int s) {
+    return {where,
+            [=](const CellRect& c, int s) {
                 return std::pair{c.X1 + s / 2 + dxFromMiddle,
                                  dyFromTop >= 0 ? c.Y1 + dyFromTop : c.Y2 + dyFromTop + 1};
-            }, colour};
+            },
+            colour};
 }
 Probe WestStrip(uint8_t colour) {
-    return {"west strip", [](const CellRect& c, int) { return std::pair{c.X1, c.CentreY + 1}; },
+    return {"west strip",
+            [](const CellRect& c, int) {
+                return std::pair{c.X1, c.CentreY + 1};
+            },
             colour};
 }
 Probe NorthStrip(uint8_t colour) {
-    return {"north strip", [](const CellRect& c, int s) {
+    return {"north strip",
+            [](const CellRect& c, int s) {
                 return std::pair{c.CentreX + 1, c.Y1 + s / 6};
-            }, colour};
+            },
+            colour};
 }
 
 struct BlockCase {
@@ -79,120 +93,289 @@ void Room(Block& b) { b.Shape = 16; }
 std::vector<BlockCase> BlockCases() {
     const uint8_t w = MapColour::Wall;
     return {
-        {"nothing at all", [](MapViewScreen&, Block&) {},
+        {"nothing at all",
+         [](MapViewScreen&, Block&) {},
          {Quiet(MapColour::Nothing), At("centre", 0, 0, MapColour::Nothing)}},
-        {"room", [](MapViewScreen&, Block& b) { Room(b); },
+        {"room",
+         [](MapViewScreen&, Block& b) { Room(b); },
          {Quiet(MapColour::Plain), At("centre", 0, 0, MapColour::Plain)}},
-        {"room with light", [](MapViewScreen&, Block& b) { Room(b); b.Light = 3; },
+        {"room with light",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Light = 3;
+         },
          {Quiet(MapColour::Lit)}},
-        {"room with sound", [](MapViewScreen&, Block& b) { Room(b); b.Sound = 8; },
+        {"room with sound",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Sound = 8;
+         },
          {Quiet(MapColour::Sounding)}},
         {"room with light and sound",
-         [](MapViewScreen&, Block& b) { Room(b); b.Light = 13; b.Sound = 1; },
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Light = 13;
+             b.Sound = 1;
+         },
          {Quiet(MapColour::LitSounding)}},
         {"no block, light and sound left on it",
-         [](MapViewScreen&, Block& b) { b.Light = 2; b.Sound = 2; },
+         [](MapViewScreen&, Block& b) {
+             b.Light = 2;
+             b.Sound = 2;
+         },
          {Quiet(MapColour::Nothing), At("centre", 0, 0, MapColour::Nothing)}},
-        {"no block, item left on it", [](MapViewScreen&, Block& b) { b.Object = 5; },
+        {"no block, item left on it",
+         [](MapViewScreen&, Block& b) { b.Object = 5; },
          {Quiet(MapColour::Nothing), At("item disc", -1, -1, MapColour::LevelEndLit)}},
-        {"no block, only an explosive box", [](MapViewScreen&, Block& b) { b.Architecture = 2; },
+        {"no block, only an explosive box",
+         [](MapViewScreen&, Block& b) { b.Architecture = 2; },
          {Quiet(MapColour::Nothing)}},
         {"angle, variant and target have no picture",
-         [](MapViewScreen&, Block& b) { Room(b); b.Angle = 3; b.Variant = 2; b.TargetX = 4;
-                                        b.TargetY = 4; b.IsTarget = 1; },
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Angle = 3;
+             b.Variant = 2;
+             b.TargetX = 4;
+             b.TargetY = 4;
+             b.IsTarget = 1;
+         },
          {Quiet(MapColour::Plain), At("centre", 0, 0, MapColour::Plain)}},
-        {"column", [](MapViewScreen&, Block& b) { Room(b); b.Architecture = 4; },
+        {"column",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Architecture = 4;
+         },
          {Quiet(MapColour::Door), At("centre", 0, 0, MapColour::Door)}},
-        {"end of level, dark", [](MapViewScreen&, Block& b) { Room(b); b.Entity = 16; },
+        {"end of level, dark",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Entity = 16;
+         },
          {Quiet(MapColour::LevelEndDark), At("centre", 0, 0, MapColour::LevelEndDark)}},
-        {"end of level, lit", [](MapViewScreen&, Block& b) { Room(b); b.Entity = 16; b.Light = 1; },
+        {"end of level, lit",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Entity = 16;
+             b.Light = 1;
+         },
          {Quiet(MapColour::LevelEndLit)}},
         {"end of level over a column",
-         [](MapViewScreen&, Block& b) { Room(b); b.Entity = 16; b.Architecture = 4; },
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Entity = 16;
+             b.Architecture = 4;
+         },
          {Quiet(MapColour::LevelEndDark)}},
-        {"door north-south", [](MapViewScreen&, Block& b) { Room(b); b.Object = 26; },
+        {"door north-south",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 26;
+         },
          {HorizontalBar("bar west end", 0, 0, MapColour::Door),
           HorizontalBar("bar east end", -1, 1, MapColour::Door),
           HorizontalBar("above bar", 0, -1, MapColour::Plain),
           HorizontalBar("below bar", 0, 2, MapColour::Plain)}},
-        {"gold door north-south", [](MapViewScreen&, Block& b) { Room(b); b.Object = 28; },
+        {"gold door north-south",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 28;
+         },
          {HorizontalBar("bar", 1, 1, MapColour::Door)}},
-        {"silver door north-south", [](MapViewScreen&, Block& b) { Room(b); b.Object = 30; },
+        {"silver door north-south",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 30;
+         },
          {HorizontalBar("bar", 1, 0, MapColour::Door)}},
-        {"door east-west", [](MapViewScreen&, Block& b) { Room(b); b.Object = 25; },
+        {"door east-west",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 25;
+         },
          {VerticalBar("bar top", 0, 0, MapColour::Door),
           VerticalBar("bar bottom", -1, 1, MapColour::Door),
           VerticalBar("left of bar", 0, -1, MapColour::Plain),
           VerticalBar("right of bar", 0, 2, MapColour::Plain)}},
-        {"gold door east-west", [](MapViewScreen&, Block& b) { Room(b); b.Object = 27; },
+        {"gold door east-west",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 27;
+         },
          {VerticalBar("bar", 1, 1, MapColour::Door)}},
-        {"silver door east-west", [](MapViewScreen&, Block& b) { Room(b); b.Object = 29; },
+        {"silver door east-west",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 29;
+         },
          {VerticalBar("bar", 1, 0, MapColour::Door)}},
         {"door east-west in its passage, walls over the bar ends",
-         [](MapViewScreen&, Block& b) { b.Shape = 3; b.Object = 25; },
+         [](MapViewScreen&, Block& b) {
+             b.Shape = 3;
+             b.Object = 25;
+         },
          {VerticalBar("bar top under the north wall", 0, 0, w),
           VerticalBar("bar bottom under the south wall", -1, 0, w),
           At("bar middle", 0, 0, MapColour::Door)}},
-        {"teleporter east-west", [](MapViewScreen&, Block& b) { Room(b); b.Object = 31; },
+        {"teleporter east-west",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 31;
+         },
          {HorizontalBar("bar", 0, 0, MapColour::Monster),
           HorizontalBar("below bar", 0, 2, MapColour::Plain)}},
-        {"teleporter north-south", [](MapViewScreen&, Block& b) { Room(b); b.Object = 32; },
+        {"teleporter north-south",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 32;
+         },
          {VerticalBar("bar", 0, 1, MapColour::Monster),
           VerticalBar("left of bar", 0, -1, MapColour::Plain)}},
-        {"cage north-south", [](MapViewScreen&, Block& b) { Room(b); b.Architecture = 5; },
-         {VerticalBar("bar", -1, 0, MapColour::Cage), VerticalBar("right of bar", 3, 2, MapColour::Plain)}},
-        {"cage east-west", [](MapViewScreen&, Block& b) { Room(b); b.Architecture = 6; },
+        {"cage north-south",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Architecture = 5;
+         },
+         {VerticalBar("bar", -1, 0, MapColour::Cage),
+          VerticalBar("right of bar", 3, 2, MapColour::Plain)}},
+        {"cage east-west",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Architecture = 6;
+         },
          {HorizontalBar("bar", -1, 0, MapColour::Cage), Quiet(MapColour::Plain)}},
-        {"style extra", [](MapViewScreen&, Block& b) { Room(b); b.Architecture = 3; }, {},
+        {"style extra",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Architecture = 3;
+         },
+         {},
          MapColour::StyleExtra},
         {"plug-in over a door bar",
-         [](MapViewScreen&, Block& b) { Room(b); b.Object = 26; b.Plugin = 1; }, {},
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 26;
+             b.Plugin = 1;
+         },
+         {},
          MapColour::Plugin},
-        {"walls over a plug-in", [](MapViewScreen&, Block& b) { b.Shape = 1; b.Plugin = 2; },
+        {"walls over a plug-in",
+         [](MapViewScreen&, Block& b) {
+             b.Shape = 1;
+             b.Plugin = 2;
+         },
          {WestStrip(w), NorthStrip(w)}},
-        {"window", [](MapViewScreen&, Block& b) { b.Shape = 8; b.Architecture = 1; },
+        {"window",
+         [](MapViewScreen&, Block& b) {
+             b.Shape = 8;
+             b.Architecture = 1;
+         },
          {WestStrip(MapColour::Door), NorthStrip(MapColour::Plain), Quiet(MapColour::Plain)}},
-        {"window without walls", [](MapViewScreen&, Block& b) { Room(b); b.Architecture = 1; },
+        {"window without walls",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Architecture = 1;
+         },
          {WestStrip(MapColour::Plain), NorthStrip(MapColour::Plain)}},
-        {"short button", [](MapViewScreen&, Block& b) { b.Shape = 1; b.Object = 33; },
+        {"short button",
+         [](MapViewScreen&, Block& b) {
+             b.Shape = 1;
+             b.Object = 33;
+         },
          {WestStrip(MapColour::Button), NorthStrip(MapColour::Button)}},
-        {"long button", [](MapViewScreen&, Block& b) { b.Shape = 9; b.Object = 34; },
+        {"long button",
+         [](MapViewScreen&, Block& b) {
+             b.Shape = 9;
+             b.Object = 34;
+         },
          {NorthStrip(MapColour::Button), WestStrip(MapColour::Plain)}},
-        {"switch", [](MapViewScreen&, Block& b) { b.Shape = 6; b.Object = 35; },
+        {"switch",
+         [](MapViewScreen&, Block& b) {
+             b.Shape = 6;
+             b.Object = 35;
+         },
          {NorthStrip(MapColour::Button), WestStrip(MapColour::Button)}},
-        {"player start", [](MapViewScreen&, Block& b) { Room(b); b.Entity = 1; },
+        {"player start",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Entity = 1;
+         },
          {At("disc", 1, 1, MapColour::PlayerStart),
           DiscEdge("outline", 1, MapColour::DeathmatchStart)}},
-        {"deathmatch start", [](MapViewScreen&, Block& b) { Room(b); b.Entity = 2; },
+        {"deathmatch start",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Entity = 2;
+         },
          {At("disc", 0, 0, MapColour::DeathmatchStart), DiscEdge("outline", 0, 216)}},
-        {"grunt", [](MapViewScreen&, Block& b) { Room(b); b.Entity = 3; },
+        {"grunt",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Entity = 3;
+         },
          {At("disc", 1, 1, MapColour::Monster), DiscEdge("outline", 1, MapColour::Button)}},
-        {"slime monster", [](MapViewScreen&, Block& b) { Room(b); b.Entity = 14; },
+        {"slime monster",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Entity = 14;
+         },
          {At("disc", 1, 1, MapColour::Monster)}},
-        {"entity 15 has no disc", [](MapViewScreen&, Block& b) { Room(b); b.Entity = 15; },
+        {"entity 15 has no disc",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Entity = 15;
+         },
          {At("centre", 0, 0, MapColour::Plain), At("shifted centre", 1, 1, MapColour::Plain)}},
-        {"first item", [](MapViewScreen&, Block& b) { Room(b); b.Object = 1; },
+        {"first item",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 1;
+         },
          {At("disc", -1, -1, MapColour::LevelEndLit),
           DiscEdge("outline", -1, MapColour::LevelEndDark)}},
-        {"last item", [](MapViewScreen&, Block& b) { Room(b); b.Object = 24; },
+        {"last item",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Object = 24;
+         },
          {At("disc", -1, -1, MapColour::LevelEndLit)}},
-        {"splat trap", [](MapViewScreen&, Block& b) { Room(b); b.Baddie = 1; },
+        {"splat trap",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Baddie = 1;
+         },
          {At("disc", 0, 0, MapColour::Trap), DiscEdge("outline", 0, 250)}},
-        {"shooter trap", [](MapViewScreen&, Block& b) { Room(b); b.Baddie = 2; },
+        {"shooter trap",
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Baddie = 2;
+         },
          {At("disc", 0, 0, MapColour::Trap)}},
         {"monster, item and trap: three discs",
-         [](MapViewScreen&, Block& b) { Room(b); b.Entity = 5; b.Object = 3; b.Baddie = 1; },
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Entity = 5;
+             b.Object = 3;
+             b.Baddie = 1;
+         },
          {DiscEdge("monster outline, right and down", 1, MapColour::Button),
-          {"item outline, left and up", [](const CellRect& c, int s) {
+          {"item outline, left and up",
+           [](const CellRect& c, int s) {
                return std::pair{c.CentreX - 1 - s / 6, c.CentreY - 1};
-           }, MapColour::LevelEndDark},
+           },
+           MapColour::LevelEndDark},
           At("trap on top", 0, 0, MapColour::Trap)}},
         {"player start and item",
-         [](MapViewScreen&, Block& b) { Room(b); b.Entity = 1; b.Object = 7; },
+         [](MapViewScreen&, Block& b) {
+             Room(b);
+             b.Entity = 1;
+             b.Object = 7;
+         },
          {DiscEdge("player start outline", 1, MapColour::DeathmatchStart),
-          {"item outline", [](const CellRect& c, int s) {
+          {"item outline",
+           [](const CellRect& c, int s) {
                return std::pair{c.CentreX - 1 - s / 6, c.CentreY - 1};
-           }, MapColour::LevelEndDark}}},
+           },
+           MapColour::LevelEndDark}}},
         {"message",
          [](MapViewScreen& screen, Block& b) {
              Room(b);

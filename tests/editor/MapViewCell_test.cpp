@@ -87,7 +87,7 @@ TEST(MapViewGeometry, ZoomOutsideTheTableReadsAsZoomOne) {
 }
 
 class MapViewCellAtZoom : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     void SetUp() override {
         screen.UseZoom(GetParam(), 1, 1);
         screen.FillScreen(Untouched);
@@ -120,10 +120,9 @@ TEST_P(MapViewCellAtZoom, WallStripsStandOnTheSidesWithoutNeighbours) {
         std::string wrong;
         for (int y = c.Y1; y <= c.Y2; ++y) {
             for (int x = c.X1; x <= c.X2; ++x) {
-                const bool strip = (!north && y < c.Y1 + thickness) ||
-                                   (!south && y > c.Y2 - thickness) ||
-                                   (!west && x < c.X1 + thickness) ||
-                                   (!east && x > c.X2 - thickness);
+                const bool strip =
+                    (!north && y < c.Y1 + thickness) || (!south && y > c.Y2 - thickness) ||
+                    (!west && x < c.X1 + thickness) || (!east && x > c.X2 - thickness);
                 const uint8_t expected = strip ? MapColour::Wall : MapColour::Plain;
                 if (screen.Pixel(x, y) != expected && wrong.empty()) {
                     wrong = "(" + std::to_string(x - c.X1) + "," + std::to_string(y - c.Y1) +
@@ -131,9 +130,8 @@ TEST_P(MapViewCellAtZoom, WallStripsStandOnTheSidesWithoutNeighbours) {
                 }
             }
         }
-        EXPECT_EQ(wrong, "") << "neighbours N" << north << " S" << south << " W" << west
-                             << " E" << east << ", shape "
-                             << int{screen.At(column, row).Shape};
+        EXPECT_EQ(wrong, "") << "neighbours N" << north << " S" << south << " W" << west << " E"
+                             << east << ", shape " << int{screen.At(column, row).Shape};
     }
 }
 
@@ -194,9 +192,9 @@ TEST_P(MapViewCellAtZoom, DiscsHaveTheirOutlineColourRadiusAndOffset) {
         // Nothing outside the disc's square is touched.
         const int drawn = screen.framebuffer->Pixels.size() -
                           static_cast<std::size_t>(screen.Count(Untouched, 0, 0, 639, 479));
-        EXPECT_EQ(drawn, screen.Count(k.colour, cx - radius, cy - radius, cx + radius, cy + radius) +
-                             screen.Count(outline, cx - radius, cy - radius, cx + radius,
-                                          cy + radius));
+        EXPECT_EQ(drawn,
+                  screen.Count(k.colour, cx - radius, cy - radius, cx + radius, cy + radius) +
+                      screen.Count(outline, cx - radius, cy - radius, cx + radius, cy + radius));
     }
 }
 
@@ -270,7 +268,9 @@ TEST_P(MapViewCellAtZoom, FillPatternsFollowTheColourAndTheArchitecture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllZoomLevels, MapViewCellAtZoom, ::testing::Values(1, 2, 3, 4),
-                         [](const auto& param_info) { return "Zoom" + std::to_string(param_info.param); });
+                         [](const auto& param_info) {
+                             return "Zoom" + std::to_string(param_info.param);
+                         });
 
 }  // namespace
 }  // namespace tavrok

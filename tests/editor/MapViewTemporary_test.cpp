@@ -19,7 +19,7 @@ constexpr uint8_t Untouched = 77;
 // The headless platform, keeping a copy of the screen as it was at the first keyboard poll:
 // the picture the user looks at while a temporary view waits for a key.
 class WatchingPlatform : public HeadlessPlatform {
-public:
+  public:
     explicit WatchingPlatform(const Framebuffer& screen) : screen_(screen) {}
     KeyCode PollKey() override {
         if (!Shown) {
@@ -29,19 +29,20 @@ public:
     }
     std::unique_ptr<Framebuffer> Shown;
 
-private:
+  private:
     const Framebuffer& screen_;
 };
 
 class MapViewTemporary : public ::testing::Test {
-protected:
+  protected:
     MapViewTemporary() { screen.FillScreen(Untouched); }
 
     // The normal view, as the editor shows it before a temporary view starts.
     void ShowNormalView() { RedrawView(screen.graphics, screen.level, screen.viewport); }
 
     // A screen that went through the same steps without the temporary view.
-    std::unique_ptr<MapViewScreen> Reference(const std::function<void(MapViewScreen&, Widgets&)>& steps) {
+    std::unique_ptr<MapViewScreen> Reference(
+        const std::function<void(MapViewScreen&, Widgets&)>& steps) {
         auto reference = std::make_unique<MapViewScreen>();
         reference->level = screen.level;
         reference->viewport = screen.viewport;
@@ -68,7 +69,7 @@ protected:
 };
 
 TEST_F(MapViewTemporary, TargetViewDrawsLinesAndDiscsUntilAKeyThenRestoresTheView) {
-    LinkTarget(5, 5, 15, 5);   // straight east
+    LinkTarget(5, 5, 15, 5);  // straight east
     LinkTarget(20, 20, 24, 30);
     ShowNormalView();
     platform.QueueKey(keys::Space, 300);
@@ -115,9 +116,9 @@ TEST_F(MapViewTemporary, TargetViewDrawsLinesAndDiscsUntilAKeyThenRestoresTheVie
 
 TEST_F(MapViewTemporary, LinesToTargetsOutsideTheWindowAreClippedToTheView) {
     screen.UseZoom(4, 1, 1);
-    LinkTarget(10, 10, 40, 40);    // beyond the south-east corner
-    LinkTarget(3, 14, 3, 45);      // straight south, out of the window
-    LinkTarget(12, 2, 200, 3);     // a target code off the grid (from a damaged file)
+    LinkTarget(10, 10, 40, 40);  // beyond the south-east corner
+    LinkTarget(3, 14, 3, 45);    // straight south, out of the window
+    LinkTarget(12, 2, 200, 3);   // a target code off the grid (from a damaged file)
     ShowNormalView();
     const auto before = std::make_unique<Framebuffer>(*screen.framebuffer);
     platform.QueueKey(keys::Esc, 100);
@@ -132,8 +133,8 @@ TEST_F(MapViewTemporary, LinesToTargetsOutsideTheWindowAreClippedToTheView) {
             const bool cells = x >= 15 && x <= 414 && y >= 30 && y <= 429;
             const bool status = x >= 40 && x <= 415 && y >= 450 && y <= 466;
             if (!cells && !status) {
-                ASSERT_EQ(shown.At(x, y), before->At(x, y)) << "outside the view at " << x << ','
-                                                            << y;
+                ASSERT_EQ(shown.At(x, y), before->At(x, y))
+                    << "outside the view at " << x << ',' << y;
             }
         }
     }
@@ -201,9 +202,8 @@ TEST_F(MapViewTemporary, StyleVariationViewColoursBlocksByVariantThenRestores) {
         int column, row;
         uint8_t shape, variant, architecture;
     };
-    const Case blocks[] = {{4, 4, 1, 1, 0},  {5, 4, 1, 2, 0},   {6, 4, 1, 3, 0},
-                           {7, 4, 16, 9, 0}, {8, 4, 0, 2, 0},   {9, 4, 16, 2, 7},
-                           {10, 4, 5, 0, 4}};
+    const Case blocks[] = {{4, 4, 1, 1, 0}, {5, 4, 1, 2, 0},  {6, 4, 1, 3, 0}, {7, 4, 16, 9, 0},
+                           {8, 4, 0, 2, 0}, {9, 4, 16, 2, 7}, {10, 4, 5, 0, 4}};
     for (const Case& b : blocks) {
         screen.At(b.column, b.row).Shape = b.shape;
         screen.At(b.column, b.row).Variant = b.variant;

@@ -15,7 +15,10 @@
 namespace tavrok::test {
 
 struct MapViewScreen {
-    MapViewScreen() { ClearGrid(level); ResetMessages(level); }
+    MapViewScreen() {
+        ClearGrid(level);
+        ResetMessages(level);
+    }
 
     // A fresh screen of another zoom level with the given origin.
     void UseZoom(int zoom, int originColumn = 1, int originRow = 1) {

@@ -103,14 +103,14 @@ TEST_F(SetupScreenTest, DrawsTheTextsInPanelTextColour) {
         int X1, Y1, X2, Y2;
     };
     const Area withText[] = {
-        {"menu text", 15, 2, 160, 13},   {"menu text end", 480, 2, 600, 13},
-        {"version", 620, 2, 637, 13},    {"World Properties", 475, 67, 560, 77},
+        {"menu text", 15, 2, 160, 13},     {"menu text end", 480, 2, 600, 13},
+        {"version", 620, 2, 637, 13},      {"World Properties", 475, 67, 560, 77},
         {"Map Tools", 475, 147, 540, 157}, {"Current Block Info", 475, 266, 580, 276},
-        {"Styles", 428, 81, 468, 88},    {"letter N", 476, 86, 484, 94},
-        {"F10", 476, 122, 484, 130},     {"letter +", 476, 245, 484, 253},
-        {"level name", 491, 86, 560, 94}, {"style name", 491, 98, 560, 106},
-        {"WAD file", 491, 110, 620, 118}, {"next map", 491, 122, 520, 130},
-        {"B label", 491, 161, 560, 169}, {"X label", 491, 233, 560, 241},
+        {"Styles", 428, 81, 468, 88},      {"letter N", 476, 86, 484, 94},
+        {"F10", 476, 122, 484, 130},       {"letter +", 476, 245, 484, 253},
+        {"level name", 491, 86, 560, 94},  {"style name", 491, 98, 560, 106},
+        {"WAD file", 491, 110, 620, 118},  {"next map", 491, 122, 520, 130},
+        {"B label", 491, 161, 560, 169},   {"X label", 491, 233, 560, 241},
     };
     for (const Area& a : withText) {
         EXPECT_GT(CountColour(screen, 245, a.X1, a.Y1, a.X2, a.Y2), 0) << a.What;

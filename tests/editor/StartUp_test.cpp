@@ -76,10 +76,10 @@ struct StartUpTest : ::testing::Test {
 
 TEST_F(StartUpTest, ShowsTheBetaNotesOverTheFinishedScreen) {
     EXPECT_THROW(Run({}, {}), ScriptExhausted);
-    EXPECT_EQ(InfoBoxIs("--== v0.6 BETA NOTES ==--", "", "This beta of tavrok as",
-                        "some limitations.", "Please read the Beta.txt and ReadMe.txt",
-                        "files before proceding."),
-              "");
+    EXPECT_EQ(
+        InfoBoxIs("--== v0.6 BETA NOTES ==--", "", "This beta of tavrok as", "some limitations.",
+                  "Please read the Beta.txt and ReadMe.txt", "files before proceding."),
+        "");
     EXPECT_EQ(session.Pixel(473, 165), 252) << "the screen is drawn before the box";
     EXPECT_TRUE(Delays().empty()) << "the box comes before the welcome wait";
 }
@@ -168,8 +168,7 @@ TEST_F(StartUpTest, LoadsTheLevelOfTheCommandLine) {
         reference.graphics.OutTextXY(491, 120, "e1m3");
         EXPECT_EQ(FirstDifference(*session.framebuffer, *reference.framebuffer, 488, 85, 630, 96),
                   "");
-        EXPECT_EQ(FirstDifference(*session.framebuffer, *reference.framebuffer, 488, 121, 630,
-                                    132),
+        EXPECT_EQ(FirstDifference(*session.framebuffer, *reference.framebuffer, 488, 121, 630, 132),
                   "");
     };
     EXPECT_EQ(Run({name}, {CharKey('x'), keys::Esc, CharKey('Y')}), 0);
@@ -177,8 +176,8 @@ TEST_F(StartUpTest, LoadsTheLevelOfTheCommandLine) {
     EXPECT_EQ(editor.core.level.LevelName, "Tiny Test");
     EXPECT_EQ(editor.core.settings.LastFile, name);
     EXPECT_NE(ReadText(session.Path("SETTINGS.INF")).find("\r\ntiny.lev\r\n"), std::string::npos);
-    EXPECT_EQ(Delays(), (std::vector<uint32_t>{2500, 50, 100, 50, 50, 100, 50, 1000, 50, 100, 50,
-                                               8000}));
+    EXPECT_EQ(Delays(),
+              (std::vector<uint32_t>{2500, 50, 100, 50, 50, 100, 50, 1000, 50, 100, 50, 8000}));
 }
 
 TEST_F(StartUpTest, AMissingLevelFileShowsTheIoErrorCode) {
@@ -191,8 +190,8 @@ TEST_F(StartUpTest, AMissingLevelFileShowsTheIoErrorCode) {
 TEST_F(StartUpTest, AMissingLevelFileThenGoesOnWithTheEmptyLevel) {
     EXPECT_EQ(Run({"missing.lev"}, {CharKey('x'), CharKey('x'), keys::Esc, keys::Enter}), 0);
     EXPECT_EQ(editor.core.level.LevelName, "No Name Level");
-    EXPECT_EQ(Delays(), (std::vector<uint32_t>{2500, 50, 100, 50, 50, 100, 50, 1000, 50, 100, 50,
-                                               8000}))
+    EXPECT_EQ(Delays(),
+              (std::vector<uint32_t>{2500, 50, 100, 50, 50, 100, 50, 1000, 50, 100, 50, 8000}))
         << "Done is shown in every case";
 }
 

@@ -92,9 +92,9 @@ TEST_P(DialogBoxKeys, ReturnsTheChoiceOfTheKeys) {
     WidgetScreen screen;
     for (KeyCode key : c.Keys) screen.platform.QueueKey(key);
     const Framebuffer before = *screen.framebuffer;
-    const uint8_t result = screen.widgets.DialogBox(c.Choices[0], c.Choices[1], c.Choices[2],
-                                                    c.Choices[3], "Title", c.DefaultMode,
-                                                    c.EscCancels);
+    const uint8_t result =
+        screen.widgets.DialogBox(c.Choices[0], c.Choices[1], c.Choices[2], c.Choices[3], "Title",
+                                 c.DefaultMode, c.EscCancels);
     EXPECT_EQ(result, c.Result);
     EXPECT_EQ(screen.platform.PendingKeys(), c.KeysLeft);
     EXPECT_EQ(FirstDifference(before, *screen.framebuffer, 0, 0, 639, 479), "")
@@ -115,31 +115,58 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"YesNoUpperN", {"Yes", "No", "", ""}, 1, 1, {CharKey('N')}, 2, 0},
         DialogCase{"YesNoEscCancels", {"Yes", "No", "", ""}, 1, 1, {Esc, CharKey('y')}, 0, 1},
         DialogCase{"YesNoIgnoresOthers",
-                   {"Yes", "No", "", ""}, 1, 1,
-                   {CharKey('q'), keys::F1, CharKey(' '), CharKey('n')}, 2, 0},
+                   {"Yes", "No", "", ""},
+                   1,
+                   1,
+                   {CharKey('q'), keys::F1, CharKey(' '), CharKey('n')},
+                   2,
+                   0},
         DialogCase{"DirectionsDigits",
-                   {"1-North", "2-East", "3-South", "4-West"}, 0, 0, {CharKey('3')}, 3, 0},
+                   {"1-North", "2-East", "3-South", "4-West"},
+                   0,
+                   0,
+                   {CharKey('3')},
+                   3,
+                   0},
         DialogCase{"DirectionsIgnoreEnterAndEsc",
-                   {"1-North", "2-East", "3-South", "4-West"}, 0, 0,
-                   {Enter, Esc, CharKey('4'), CharKey('1')}, 4, 1},
-        DialogCase{"EscPicksTheLastChoice",
-                   {"Alpha", "Beta", "Gamma", ""}, 2, 0, {Esc}, 3, 0},
+                   {"1-North", "2-East", "3-South", "4-West"},
+                   0,
+                   0,
+                   {Enter, Esc, CharKey('4'), CharKey('1')},
+                   4,
+                   1},
+        DialogCase{"EscPicksTheLastChoice", {"Alpha", "Beta", "Gamma", ""}, 2, 0, {Esc}, 3, 0},
         DialogCase{"EnterWithoutDefaultIsIgnored",
-                   {"Alpha", "Beta", "", ""}, 0, 0, {Enter, CharKey('b')}, 2, 0},
+                   {"Alpha", "Beta", "", ""},
+                   0,
+                   0,
+                   {Enter, CharKey('b')},
+                   2,
+                   0},
         DialogCase{"LowerCaseHotKeyCannotBePicked",
-                   {"yes", "No", "", ""}, 0, 0, {CharKey('y'), CharKey('Y'), CharKey('n')}, 2, 0},
+                   {"yes", "No", "", ""},
+                   0,
+                   0,
+                   {CharKey('y'), CharKey('Y'), CharKey('n')},
+                   2,
+                   0},
         DialogCase{"TheLastMatchWins", {"Alpha", "Apple", "", ""}, 0, 0, {CharKey('a')}, 2, 0},
         DialogCase{"EmptyChoicesHaveNoHotKey",
-                   {"Yes", "No", "", ""}, 0, 0, {CharKey('\0'), CharKey('N')}, 2, 0}),
+                   {"Yes", "No", "", ""},
+                   0,
+                   0,
+                   {CharKey('\0'), CharKey('N')},
+                   2,
+                   0}),
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST(DialogBox, DrawsTwoButtonsUnlessMoreChoicesAreGiven) {
     // The third button's top edge is the row y = 255, the face of the second one otherwise.
     for (bool third : {false, true}) {
         WidgetScreen screen;
-        EXPECT_THROW(screen.widgets.DialogBox("Yes", "No", third ? "Maybe" : "", "", "Quit Now ?",
-                                              1, 1),
-                     ScriptExhausted);
+        EXPECT_THROW(
+            screen.widgets.DialogBox("Yes", "No", third ? "Maybe" : "", "", "Quit Now ?", 1, 1),
+            ScriptExhausted);
         EXPECT_EQ(screen.Pixel(300, 255), third ? 210 : 211);
         EXPECT_EQ(screen.Pixel(300, 245), 210) << "second button";
         EXPECT_EQ(screen.Pixel(300, 266), third ? 212 : 211) << "under the third button";
@@ -155,8 +182,7 @@ TEST(DialogBox, DrawsTwoButtonsUnlessMoreChoicesAreGiven) {
 
 TEST(InfoBox, DrawsTheMessageAndWaitsForOneKey) {
     WidgetScreen screen;
-    EXPECT_THROW(screen.widgets.InfoBox("Title", "one", "", "three", "", "five"),
-                 ScriptExhausted);
+    EXPECT_THROW(screen.widgets.InfoBox("Title", "one", "", "three", "", "five"), ScriptExhausted);
     EXPECT_EQ(screen.Pixel(190, 195), 210);
     EXPECT_EQ(screen.Pixel(192, 197), 212);
     EXPECT_EQ(screen.Pixel(305, 272), 210) << "Ok button";
@@ -212,9 +238,9 @@ TEST(ModalBoxes, TooLittleMemoryIsFatal) {
         dialog.widgets.DialogBox("Yes", "No", "", "", "Quit Now ?", 1, 1);
         FAIL() << "no fatal error";
     } catch (const FatalErrorSignal& error) {
-        EXPECT_EQ(error.Message(), "Taverr: not enough mem for DialogBox; dbsize = " +
-                                       std::to_string(dialogSize) +
-                                       " maxavail = " + std::to_string(dialogSize - 1));
+        EXPECT_EQ(error.Message(),
+                  "Taverr: not enough mem for DialogBox; dbsize = " + std::to_string(dialogSize) +
+                      " maxavail = " + std::to_string(dialogSize - 1));
     }
 
     WidgetScreen exact;
@@ -267,7 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"BackspaceOnEmptyDoesNothing", "", 255,
                  Typed("", {Backspace, Backspace, CharKey('a'), Enter}), "a"},
         EditCase{"EmptiedTextIsEmpty", "ab", 255, {Backspace, Backspace, Enter}, ""},
-        EditCase{"OnlyPrintableCharactersAreTaken", "", 255,
+        EditCase{"OnlyPrintableCharactersAreTaken",
+                 "",
+                 255,
                  {keys::Up, keys::F1, keys::Tab, 0x1E01, 0x00FA, 0x00E9, 0x007F, CharKey('k'),
                   CharKey('~'), CharKey(' '), Enter},
                  "k~ "},
@@ -306,8 +334,7 @@ TEST(EditText, ShowsTheLastVisibleCharactersAndTheCursor) {
     WidgetScreen screen;
     screen.platform.QueueKey(Enter);
     EXPECT_EQ(screen.widgets.EditText(value, 255, 23), value);
-    EXPECT_EQ(FirstDifference(*screen.framebuffer, ShownEntry(value.substr(7)), 470, 425, 635,
-                                470),
+    EXPECT_EQ(FirstDifference(*screen.framebuffer, ShownEntry(value.substr(7)), 470, 425, 635, 470),
               "");
     EXPECT_EQ(screen.Pixel(476, 431), 0) << "the field is left drawn, not cleared";
 }
@@ -398,7 +425,8 @@ TEST(DrawVariantButtons, PressesTheGivenVariant) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(screen.Pixel(lefts[i], 105), i + 1 == variant ? 212 : 210)
                 << "variant " << variant << " button " << i + 1;
-            EXPECT_GT(CountColour(*screen.framebuffer, 245, lefts[i] + 1, 106, lefts[i] + 9, 114), 0);
+            EXPECT_GT(CountColour(*screen.framebuffer, 245, lefts[i] + 1, 106, lefts[i] + 9, 114),
+                      0);
         }
     }
 }

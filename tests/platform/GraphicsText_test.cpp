@@ -9,7 +9,7 @@ namespace tavrok {
 namespace {
 
 class GraphicsTextTest : public ::testing::Test {
-protected:
+  protected:
     Framebuffer fb;
     Graphics g{fb, test::EditorFont()};
     void SetUp() override { g.SetColour(15); }
@@ -50,11 +50,12 @@ TEST_F(GraphicsTextTest, JustificationShiftsTheTextByItsWidthAndHeight) {
             int Dx;
             int Dy;
         };
-        for (const Case& c : {Case{HorizontalJustify::Centre, VerticalJustify::Top, -width / 2, 0},
-                              Case{HorizontalJustify::Right, VerticalJustify::Top, -width, 0},
-                              Case{HorizontalJustify::Left, VerticalJustify::Centre, 0, -height / 2},
-                              Case{HorizontalJustify::Left, VerticalJustify::Bottom, 0, -height},
-                              Case{HorizontalJustify::Centre, VerticalJustify::Centre, -width / 2, -height / 2}}) {
+        for (const Case& c :
+             {Case{HorizontalJustify::Centre, VerticalJustify::Top, -width / 2, 0},
+              Case{HorizontalJustify::Right, VerticalJustify::Top, -width, 0},
+              Case{HorizontalJustify::Left, VerticalJustify::Centre, 0, -height / 2},
+              Case{HorizontalJustify::Left, VerticalJustify::Bottom, 0, -height},
+              Case{HorizontalJustify::Centre, VerticalJustify::Centre, -width / 2, -height / 2}}) {
             g.SetTextJustify(c.Horizontal, c.Vertical);
             const test::InkBox ink = InkOfText(300, 200, text);
             EXPECT_EQ(ink.Left, leftTop.Left + c.Dx) << "size " << size;
@@ -117,15 +118,17 @@ TEST_F(GraphicsTextTest, MenuLineGroupsFallIntoTheirSegments) {
     g.SetTextSize(0);
     g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
     const std::string menu =
-        "F1-New  F2-Save  F3-Open    F4-Build  F5-Test    F6-Make Alias  F7-Run Alias    F8-Setup   F9-Pim";
+        "F1-New  F2-Save  F3-Open    F4-Build  F5-Test    F6-Make Alias  F7-Run Alias    F8-Setup  "
+        " F9-Pim";
     struct Group {
         std::string_view First;
         std::string_view Last;
         int SegmentLeft;
         int SegmentRight;
     };
-    for (const Group& group : {Group{"F1-New", "F3-Open", 1, 170}, Group{"F4-Build", "F5-Test", 171, 292},
-                               Group{"F6-Make", "F7-Run Alias", 293, 475}, Group{"F8-Setup", "F9-Pim", 476, 615}}) {
+    for (const Group& group :
+         {Group{"F1-New", "F3-Open", 1, 170}, Group{"F4-Build", "F5-Test", 171, 292},
+          Group{"F6-Make", "F7-Run Alias", 293, 475}, Group{"F8-Setup", "F9-Pim", 476, 615}}) {
         const std::size_t from = menu.find(group.First);
         const std::size_t to = menu.find(group.Last) + group.Last.size();
         const int start = 15 + g.TextWidth(std::string_view(menu).substr(0, from));
@@ -202,7 +205,8 @@ TEST_F(GraphicsTextTest, EditorTextsFitTheirPanels) {
 TEST_F(GraphicsTextTest, EntryFieldHoldsTwentyThreeCharactersAtSizeFour) {
     g.SetTextSize(4);
     g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-    for (std::string_view shown : {"/home/user/quake/id1/ma_", "Candle Effect (no torc_", "abcdefghijklmnopqrstuvw_"}) {
+    for (std::string_view shown :
+         {"/home/user/quake/id1/ma_", "Candle Effect (no torc_", "abcdefghijklmnopqrstuvw_"}) {
         const test::InkBox ink = InkOfText(481, 437, shown);
         EXPECT_LE(ink.Right, 629) << shown;
         EXPECT_LE(ink.Bottom, 465) << shown;

@@ -12,7 +12,7 @@ using test::PixelRows;
 using Rows = std::vector<std::string>;
 
 class GraphicsTest : public ::testing::Test {
-protected:
+  protected:
     Framebuffer fb;
     Graphics g{fb, test::EditorFont()};
     void SetUp() override { g.SetColour(15); }
@@ -115,14 +115,14 @@ TEST_F(GraphicsTest, InterleaveFillIsTiedToScreenPositionsAndClearsToBlack) {
     g.SetFillStyle(FillStyle::Solid, 5);
     g.Bar(0, 0, 15, 3);
     g.SetFillStyle(FillStyle::Interleave, 15);
-    g.Bar(0, 0, 7, 1);   // pattern rows 0xCC, 0x33
+    g.Bar(0, 0, 7, 1);    // pattern rows 0xCC, 0x33
     g.Bar(11, 1, 14, 2);  // starts inside a pattern cell: the screen decides the phase
     EXPECT_EQ(PixelRows(fb, 0, 0, 15, 3, {{15, '#'}, {5, 'o'}}), (Rows{
-                                                                    "##..##..oooooooo",
-                                                                    "..##..##ooo#..#o",
-                                                                    "ooooooooooo.##.o",
-                                                                    "oooooooooooooooo",
-                                                                }));
+                                                                     "##..##..oooooooo",
+                                                                     "..##..##ooo#..#o",
+                                                                     "ooooooooooo.##.o",
+                                                                     "oooooooooooooooo",
+                                                                 }));
 }
 
 TEST_F(GraphicsTest, UserPatternRowsRepeatEveryEightLines) {
@@ -218,12 +218,12 @@ TEST_F(GraphicsTest, FilledEllipseHasOutlineColourAroundTheFill) {
     g.SetFillStyle(FillStyle::Solid, 4);
     g.FillEllipse(4, 2, 4, 2);
     EXPECT_EQ(PixelRows(fb, 0, 0, 8, 4, {{15, 'o'}, {4, 'f'}}), (Rows{
-                                                                   "..ooooo..",
-                                                                   "oofffffoo",
-                                                                   "offfffffo",
-                                                                   "oofffffoo",
-                                                                   "..ooooo..",
-                                                               }));
+                                                                    "..ooooo..",
+                                                                    "oofffffoo",
+                                                                    "offfffffo",
+                                                                    "oofffffoo",
+                                                                    "..ooooo..",
+                                                                }));
 }
 
 TEST_F(GraphicsTest, FilledEllipsesReachTheirRadiiAndAreSymmetric) {

@@ -40,7 +40,8 @@ TEST(HeadlessPlatform, IdlePollsAndDelaysMoveTheVirtualClock) {
     EXPECT_EQ(platform.TicksMs(), 2500u + HeadlessPlatform::IdlePoll_ms);
     platform.QueueKey(keys::Space);
     EXPECT_EQ(platform.PollKey(), keys::Space);
-    EXPECT_EQ(platform.TicksMs(), 2500u + HeadlessPlatform::IdlePoll_ms) << "a poll that finds a key takes no time";
+    EXPECT_EQ(platform.TicksMs(), 2500u + HeadlessPlatform::IdlePoll_ms)
+        << "a poll that finds a key takes no time";
 }
 
 TEST(HeadlessPlatform, TimedKeysArriveWhenTheClockReachesThem) {
@@ -124,7 +125,8 @@ TEST(HeadlessPlatform, RecordsModesTonesDelaysAndSpawnsInOrder) {
 TEST(HeadlessPlatform, SpawnOutcomesAndMemoryAreTheTestsToChoose) {
     HeadlessPlatform platform;
     platform.SetSpawnHandler([](const std::vector<std::string>& argv) {
-        return argv[0] == "qbsp" ? SpawnResult{SpawnOutcome::CouldNotStart, 0} : SpawnResult{SpawnOutcome::Ran, 3};
+        return argv[0] == "qbsp" ? SpawnResult{SpawnOutcome::CouldNotStart, 0}
+                                 : SpawnResult{SpawnOutcome::Ran, 3};
     });
     EXPECT_EQ(platform.Spawn({"qbsp"}).Outcome, SpawnOutcome::CouldNotStart);
     EXPECT_EQ(platform.Spawn({"light"}).ExitStatus, 3);

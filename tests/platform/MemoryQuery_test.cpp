@@ -18,7 +18,9 @@ TEST(MemoryQuery, TheSmallestLimitWins) {
         {"address limit", {800 * MiB, 300 * MiB, 250 * MiB, std::nullopt, 0}, 50 * MiB},
         {"data limit", {800 * MiB, std::nullopt, 0, 64 * MiB, 60 * MiB}, 4 * MiB},
         {"limit already passed", {800 * MiB, 100 * MiB, 120 * MiB, std::nullopt, 0}, 0},
-        {"nothing known is capped", {std::nullopt, std::nullopt, 0, std::nullopt, 0}, MemoryReportCap},
+        {"nothing known is capped",
+         {std::nullopt, std::nullopt, 0, std::nullopt, 0},
+         MemoryReportCap},
         {"plenty is capped", {64 * 1024 * MiB, std::nullopt, 0, std::nullopt, 0}, MemoryReportCap},
     };
     for (const Case& c : cases) {
@@ -32,7 +34,8 @@ TEST(MemoryQuery, ReadsMemAvailableInKibibytes) {
               9741496ull * 1024);
     EXPECT_EQ(ParseMemAvailable("MemTotal: 5 kB\n"), std::nullopt);
     EXPECT_EQ(ParseMemAvailable("MemAvailable: kB\n"), std::nullopt);
-    EXPECT_EQ(ParseMemAvailable("XMemAvailable: 5 kB\n"), std::nullopt) << "only a whole key counts";
+    EXPECT_EQ(ParseMemAvailable("XMemAvailable: 5 kB\n"), std::nullopt)
+        << "only a whole key counts";
 }
 
 TEST(MemoryQuery, ThisProcessCanAllocateWhatItReports) {

@@ -11,8 +11,9 @@ TEST(PresentGeometry, WindowScaleIsTheLargestWholeFactorThatFits) {
         int Height;
         int Scale;
     };
-    for (const Case& c : {Case{1920, 1050, 2}, Case{2560, 1400, 2}, Case{3840, 2110, 4}, Case{1280, 960, 2},
-                          Case{1279, 960, 1}, Case{800, 600, 1}, Case{320, 200, 1}}) {
+    for (const Case& c :
+         {Case{1920, 1050, 2}, Case{2560, 1400, 2}, Case{3840, 2110, 4}, Case{1280, 960, 2},
+          Case{1279, 960, 1}, Case{800, 600, 1}, Case{320, 200, 1}}) {
         EXPECT_EQ(WindowScaleFor(c.Width, c.Height), c.Scale) << c.Width << "x" << c.Height;
     }
 }
@@ -20,7 +21,7 @@ TEST(PresentGeometry, WindowScaleIsTheLargestWholeFactorThatFits) {
 TEST(PresentGeometry, LetterboxKeepsFourToThree) {
     EXPECT_EQ(LetterboxRect(1280, 960), (ViewRect{0, 0, 1280, 960}));
     EXPECT_EQ(LetterboxRect(1920, 1080), (ViewRect{240, 0, 1440, 1080}));  // bars left and right
-    EXPECT_EQ(LetterboxRect(640, 800), (ViewRect{0, 160, 640, 480}));     // bars above and below
+    EXPECT_EQ(LetterboxRect(640, 800), (ViewRect{0, 160, 640, 480}));      // bars above and below
     EXPECT_EQ(LetterboxRect(641, 480), (ViewRect{0, 0, 640, 480}));
     EXPECT_EQ(LetterboxRect(0, 480), ViewRect{});
 }

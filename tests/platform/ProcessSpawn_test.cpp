@@ -31,8 +31,8 @@ TEST(SpawnProgram, ArgumentsReachTheProgramUnchangedWithoutAShell) {
     const test::TempDir dir;
     const std::string out = (dir.Path() / "args").string();
     // The script writes each argument on its own line; nothing is split or expanded.
-    const std::vector<std::string> argv = {"sh", "-c", "printf '%s\\n' \"$@\" > \"$0\"", out,
-                                           "my level.lev", "$HOME", "a;b|c", "*"};
+    const std::vector<std::string> argv = {
+        "sh", "-c", "printf '%s\\n' \"$@\" > \"$0\"", out, "my level.lev", "$HOME", "a;b|c", "*"};
     ASSERT_EQ(SpawnProgram(argv), (SpawnResult{SpawnOutcome::Ran, 0}));
     std::ifstream in(out);
     std::vector<std::string> lines;
@@ -43,7 +43,8 @@ TEST(SpawnProgram, ArgumentsReachTheProgramUnchangedWithoutAShell) {
 }
 
 TEST(SpawnProgram, AProgramEndedByASignalReportsItLikeAShell) {
-    EXPECT_EQ(SpawnProgram({"sh", "-c", "kill -TERM $$"}), (SpawnResult{SpawnOutcome::Ran, 128 + 15}));
+    EXPECT_EQ(SpawnProgram({"sh", "-c", "kill -TERM $$"}),
+              (SpawnResult{SpawnOutcome::Ran, 128 + 15}));
 }
 
 void MakeExecutable(const std::filesystem::path& path) {
@@ -72,7 +73,8 @@ TEST(FindProgram, LooksBesideTheExecutableFirstThenOnPath) {
     EXPECT_EQ(FindProgramIn("quake", exeDir.string(), path), std::nullopt);
     EXPECT_EQ(FindProgramIn("", exeDir.string(), path), std::nullopt);
     EXPECT_EQ(FindProgramIn((pathB / "setup").string(), "", ""), (pathB / "setup").string());
-    EXPECT_EQ(FindProgramIn(pathA.string(), "", ""), std::nullopt) << "a directory is not a program";
+    EXPECT_EQ(FindProgramIn(pathA.string(), "", ""), std::nullopt)
+        << "a directory is not a program";
 }
 
 TEST(FindProgram, FindsSystemProgramsAndKnowsItsOwnExecutable) {

@@ -27,8 +27,8 @@ SDL_Event Text(const char* text) {
 
 // What one key press gives: its key-down event followed, when the key types something, by
 // its text event.
-std::vector<KeyCode> Press(KeyTranslator& translator, SDL_Scancode scancode, SDL_Keycode sym, uint16_t mods,
-                           const char* text) {
+std::vector<KeyCode> Press(KeyTranslator& translator, SDL_Scancode scancode, SDL_Keycode sym,
+                           uint16_t mods, const char* text) {
     std::vector<KeyCode> codes = translator.Translate(KeyDown(scancode, sym, mods));
     if (text != nullptr) {
         for (KeyCode code : translator.Translate(Text(text))) {
@@ -89,7 +89,8 @@ const PressCase pressCases[] = {
     {"Space", SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE, " ", 0x3920},
     {"Backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KMOD_NONE, nullptr, 0x0E08},
     {"Del", SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_NONE, nullptr, 0x5300},
-    {"keypad Del without Num Lock", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NONE, nullptr, 0x5300},
+    {"keypad Del without Num Lock", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NONE, nullptr,
+     0x5300},
     {"F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, nullptr, 0x3B00},
     {"Ctrl-F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_RCTRL, nullptr, 0x5E00},
     {"r", SDL_SCANCODE_R, SDLK_r, KMOD_NONE, "r", 0x1372},
@@ -150,19 +151,110 @@ TEST(SdlKeyMap, EveryKeyGivesItsPcCode) {
 TEST(SdlKeyMap, EveryPrintableCharacterIsTypedWithItsUsScanCode) {
     // The scan code of the US key that types each character, shifted or not.
     const std::string rows[] = {
-        "\x02" "1!", "\x03" "2@", "\x04" "3#", "\x05" "4$", "\x06" "5%", "\x07" "6^", "\x08" "7&", "\x09" "8*",
-        "\x0A" "9(", "\x0B" "0)", "\x0C" "-_", "\x0D" "=+", "\x10" "qQ", "\x11" "wW", "\x12" "eE", "\x13" "rR",
-        "\x14" "tT", "\x15" "yY", "\x16" "uU", "\x17" "iI", "\x18" "oO", "\x19" "pP", "\x1A" "[{", "\x1B" "]}",
-        "\x1E" "aA", "\x1F" "sS", "\x20" "dD", "\x21" "fF", "\x22" "gG", "\x23" "hH", "\x24" "jJ", "\x25" "kK",
-        "\x26" "lL", "\x27" ";:", "\x28" "'\"", "\x29" "`~", "\x2B" "\\|", "\x2C" "zZ", "\x2D" "xX", "\x2E" "cC",
-        "\x2F" "vV", "\x30" "bB", "\x31" "nN", "\x32" "mM", "\x33" ",<", "\x34" ".>", "\x35" "/?", "\x39" "  ",
+        "\x02"
+        "1!",
+        "\x03"
+        "2@",
+        "\x04"
+        "3#",
+        "\x05"
+        "4$",
+        "\x06"
+        "5%",
+        "\x07"
+        "6^",
+        "\x08"
+        "7&",
+        "\x09"
+        "8*",
+        "\x0A"
+        "9(",
+        "\x0B"
+        "0)",
+        "\x0C"
+        "-_",
+        "\x0D"
+        "=+",
+        "\x10"
+        "qQ",
+        "\x11"
+        "wW",
+        "\x12"
+        "eE",
+        "\x13"
+        "rR",
+        "\x14"
+        "tT",
+        "\x15"
+        "yY",
+        "\x16"
+        "uU",
+        "\x17"
+        "iI",
+        "\x18"
+        "oO",
+        "\x19"
+        "pP",
+        "\x1A"
+        "[{",
+        "\x1B"
+        "]}",
+        "\x1E"
+        "aA",
+        "\x1F"
+        "sS",
+        "\x20"
+        "dD",
+        "\x21"
+        "fF",
+        "\x22"
+        "gG",
+        "\x23"
+        "hH",
+        "\x24"
+        "jJ",
+        "\x25"
+        "kK",
+        "\x26"
+        "lL",
+        "\x27"
+        ";:",
+        "\x28"
+        "'\"",
+        "\x29"
+        "`~",
+        "\x2B"
+        "\\|",
+        "\x2C"
+        "zZ",
+        "\x2D"
+        "xX",
+        "\x2E"
+        "cC",
+        "\x2F"
+        "vV",
+        "\x30"
+        "bB",
+        "\x31"
+        "nN",
+        "\x32"
+        "mM",
+        "\x33"
+        ",<",
+        "\x34"
+        ".>",
+        "\x35"
+        "/?",
+        "\x39"
+        "  ",
     };
     int covered = 0;
     for (const std::string& row : rows) {
         for (char c : row.substr(1)) {
             const std::vector<KeyCode> codes = TranslateText(std::string(1, c));
             ASSERT_EQ(codes.size(), 1u) << c;
-            EXPECT_EQ(codes[0], (static_cast<unsigned>(static_cast<unsigned char>(row[0])) << 8) | static_cast<unsigned char>(c))
+            EXPECT_EQ(codes[0], (static_cast<unsigned>(static_cast<unsigned char>(row[0])) << 8) |
+                                    static_cast<unsigned char>(c))
                 << "'" << c << "'";
         }
         covered += row[1] == row[2] ? 1 : 2;
@@ -174,7 +266,9 @@ TEST(SdlKeyMap, TextThatCannotBeStoredGivesNothing) {
     EXPECT_TRUE(TranslateText("\xC3\xA9").empty()) << "a UTF-8 e acute";
     EXPECT_TRUE(TranslateText("\xFA").empty()) << "the .lev terminator byte";
     EXPECT_TRUE(TranslateText("\x7F\x1B\t").empty()) << "control characters";
-    EXPECT_EQ(TranslateText("a\xE2\x82\xAC" "b"), (std::vector<KeyCode>{0x1E61, 0x3062}));
+    EXPECT_EQ(TranslateText("a\xE2\x82\xAC"
+                            "b"),
+              (std::vector<KeyCode>{0x1E61, 0x3062}));
 }
 
 TEST(SdlKeyMap, PrintableKeysWaitForTheirTextEvent) {
@@ -186,12 +280,15 @@ TEST(SdlKeyMap, PrintableKeysWaitForTheirTextEvent) {
 
 TEST(SdlKeyMap, OnlyTheTextRightAfterAKeypadKeyIsSwallowed) {
     KeyTranslator translator;
-    EXPECT_EQ(translator.Translate(KeyDown(SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS)), (std::vector<KeyCode>{0x4E2B}));
+    EXPECT_EQ(translator.Translate(KeyDown(SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS)),
+              (std::vector<KeyCode>{0x4E2B}));
     // No text came for it (some systems send none); the next '+' typed is a real one.
-    EXPECT_TRUE(translator.Translate(KeyDown(SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LSHIFT)).empty());
+    EXPECT_TRUE(
+        translator.Translate(KeyDown(SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LSHIFT)).empty());
     EXPECT_EQ(translator.Translate(Text("+")), (std::vector<KeyCode>{0x0D2B}));
     // Alt-x sends no text here; the x typed after it is taken.
-    EXPECT_EQ(translator.Translate(KeyDown(SDL_SCANCODE_X, SDLK_x, KMOD_LALT)), (std::vector<KeyCode>{0x2D00}));
+    EXPECT_EQ(translator.Translate(KeyDown(SDL_SCANCODE_X, SDLK_x, KMOD_LALT)),
+              (std::vector<KeyCode>{0x2D00}));
     EXPECT_TRUE(translator.Translate(KeyDown(SDL_SCANCODE_X, SDLK_x)).empty());
     EXPECT_EQ(translator.Translate(Text("x")), (std::vector<KeyCode>{0x2D78}));
 }
@@ -205,7 +302,8 @@ TEST(SdlKeyMap, OtherEventsGiveNoKeys) {
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     EXPECT_TRUE(translator.Translate(motion).empty());
-    EXPECT_TRUE(translator.Translate(KeyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT)).empty());
+    EXPECT_TRUE(
+        translator.Translate(KeyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT)).empty());
 }
 
 }  // namespace

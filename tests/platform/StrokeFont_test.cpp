@@ -108,7 +108,8 @@ TEST(StrokeFont, DefaultFontIsFoundInTheCurrentDirectoryFirst) {
         font = LoadDefaultFont(&error);
     }
     ASSERT_TRUE(font) << error;
-    EXPECT_EQ(font->GlyphOf('A').Advance(), 8) << "the font of the current directory, not the installed one";
+    EXPECT_EQ(font->GlyphOf('A').Advance(), 8)
+        << "the font of the current directory, not the installed one";
 }
 
 }  // namespace
