@@ -6,7 +6,7 @@ build=${1:-build-asan}
 seconds=${2:-8}
 shopt -s nullglob
 found=0
-for target in "$build"/fuzz/*/fuzz_*; do
+for target in "$build"/bin/fuzz_*; do
     [ -x "$target" ] || continue
     found=1
     name=$(basename "$target")

@@ -9,6 +9,6 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j"$(nproc)" --target gridbake tavrok
 level=${1:-levels/demo.lev}
 cd examples
-../build/converter/gridbake "$level"
+../build/bin/gridbake "$level"
 echo "Wrote ${level%.*}.map"
-exec ../build/editor/tavrok "$level"
+exec ../build/bin/tavrok "$level"
