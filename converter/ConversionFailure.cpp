@@ -1,6 +1,6 @@
 #include "ConversionFailure.h"
 
-#include <system_error>
+#include "core/FileError.h"
 
 namespace tavrok {
 
@@ -8,8 +8,7 @@ ConversionFailure FileFailure(const std::string& what, const std::string& path, 
     if (code == 0) {
         code = FailureIo;
     }
-    return ConversionFailure(code,
-                             what + " " + path + ": " + std::generic_category().message(code));
+    return ConversionFailure(code, what + " " + path + ": " + FileErrorText(code));
 }
 
 }  // namespace tavrok

@@ -1,27 +1,24 @@
 #pragma once
-// The .map file being written. The text goes to a new file created beside the target (never
-// an existing name), which replaces the target only when every write succeeded, so that a
-// half-written map never looks complete and an older good map survives a failed run.
+// The .map file being written. The text goes through the suite's safe save (a temporary file
+// beside the target that replaces it only when every write succeeded), so that a half-written
+// map never looks complete and an older good map survives a failed run.
 #include <array>
-#include <cstdio>
 #include <ostream>
 #include <streambuf>
 #include <string>
 
+#include "core/SafeFileWrite.h"
+
 namespace tavrok {
 
-// A stream buffer over a C file that remembers the I/O error code of the first failure.
+// A stream buffer that hands its text to the safe save in large pieces.
 class FileOutputBuffer : public std::streambuf {
   public:
-    FileOutputBuffer() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+    explicit FileOutputBuffer(SafeFileWrite& file) : file_(file) {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
     FileOutputBuffer(const FileOutputBuffer&) = delete;
     FileOutputBuffer& operator=(const FileOutputBuffer&) = delete;
-    ~FileOutputBuffer() override { Close(); }
-
-    void Attach(std::FILE* file) { file_ = file; }
-    // Writes what is buffered and closes the file; false (with ErrorCode set) on failure.
-    bool Close();
-    int ErrorCode() const { return errorCode_; }
 
   protected:
     int_type overflow(int_type c) override;
@@ -30,33 +27,30 @@ class FileOutputBuffer : public std::streambuf {
   private:
     bool Drain();
 
-    std::FILE* file_ = nullptr;
-    int errorCode_ = 0;
+    SafeFileWrite& file_;
     std::array<char, 1 << 16> buffer_{};
 };
 
 class MapOutputFile {
   public:
-    // Creates the new file beside targetPath; throws ConversionFailure when it cannot.
+    // Creates the temporary file beside targetPath; throws ConversionFailure when it cannot.
     explicit MapOutputFile(std::string targetPath);
     MapOutputFile(const MapOutputFile&) = delete;
     MapOutputFile& operator=(const MapOutputFile&) = delete;
-    // Removes the new file unless Commit succeeded.
-    ~MapOutputFile();
 
     std::ostream& Stream() { return stream_; }
-    // The I/O error code of a failed write (0 when the system gave none).
-    int ErrorCode() const { return buffer_.ErrorCode(); }
-    const std::string& TemporaryPath() const { return temporaryPath_; }
-    // Closes the new file and renames it over the target; throws ConversionFailure.
+    // The I/O error code of a failed write (0 while none failed).
+    int ErrorCode() const { return file_.Result().Error; }
+    const std::string& TemporaryPath() const { return file_.TemporaryPath(); }
+    // Puts the written map in the target's place; throws ConversionFailure. Without it the
+    // temporary file is removed when the object goes.
     void Commit();
 
   private:
     std::string targetPath_;
-    std::string temporaryPath_;
-    FileOutputBuffer buffer_;
+    SafeFileWrite file_;
+    FileOutputBuffer buffer_{file_};
     std::ostream stream_{&buffer_};
-    bool committed_ = false;
 };
 
 }  // namespace tavrok

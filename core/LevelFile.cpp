@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/FileReplace.h"
+#include "core/SafeFileWrite.h"
 #include "core/Text.h"
 #include "core/TextReader.h"
 
@@ -289,7 +289,7 @@ bool WriteLevel(std::ostream& out, const Level& level, const PluginList& plugins
 }
 
 int SaveLevel(const Level& level, const PluginList& plugins, const std::string& path) {
-    return ReplaceFileContents(path, LevelToBytes(level, plugins)).Error;
+    return SafeWriteFile(path, LevelToBytes(level, plugins)).Error;
 }
 
 }  // namespace tavrok

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "core/FatalError.h"
-#include "core/FileReplace.h"
+#include "core/SafeFileWrite.h"
 #include "core/TextReader.h"
 
 #ifndef TAVROK_DATA_DIR
@@ -67,13 +67,13 @@ std::string SettingsToText(const Settings& settings) {
 }
 
 SaveSettingsResult SaveSettings(const Settings& settings, const std::string& path) {
-    switch (ReplaceFileContents(path, SettingsToText(settings)).Stage) {
-        case ReplaceStage::Done:
+    switch (SafeWriteFile(path, SettingsToText(settings)).Stage) {
+        case SafeWriteStage::Done:
             return SaveSettingsResult::Saved;
-        case ReplaceStage::Write:
+        case SafeWriteStage::Write:
             return SaveSettingsResult::WriteFailed;
-        case ReplaceStage::Create:
-        case ReplaceStage::Rename:
+        case SafeWriteStage::Create:
+        case SafeWriteStage::Rename:
             break;
     }
     return SaveSettingsResult::CannotCreate;

@@ -1,7 +1,6 @@
 #include "editor/FramebufferDump.h"
 
-#include <filesystem>
-#include <fstream>
+#include "core/SafeFileWrite.h"
 
 namespace tavrok {
 
@@ -19,18 +18,7 @@ std::string FramebufferToPpm(const Framebuffer& framebuffer) {
 }
 
 bool WriteFramebufferPpm(const Framebuffer& framebuffer, const std::string& path) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        const std::string picture = FramebufferToPpm(framebuffer);
-        file.write(picture.data(), static_cast<std::streamsize>(picture.size()));
-        if (!file.flush()) {
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return SafeWriteFile(path, FramebufferToPpm(framebuffer)).Ok();
 }
 
 }  // namespace tavrok

@@ -10,8 +10,8 @@ namespace tavrok {
 
 std::string FramebufferToPpm(const Framebuffer& framebuffer);
 
-// Writes the picture beside path and renames it over path, so that a reader never sees half a
-// file. False when it cannot be written.
+// Writes the picture to path through the safe save, so that a reader never sees half a file.
+// False when it cannot be written.
 bool WriteFramebufferPpm(const Framebuffer& framebuffer, const std::string& path);
 
 }  // namespace tavrok

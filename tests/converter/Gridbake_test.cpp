@@ -198,18 +198,6 @@ TEST_F(GridbakeTest, ButtonsThroughAPluginAreAnnounced) {
     EXPECT_NE(dir.Read("demo.map").find("func_button"), std::string::npos);
 }
 
-TEST(MapOutputFile, FullDeviceReportsItsCode) {
-    std::FILE* full = std::fopen("/dev/full", "wb");
-    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
-    FileOutputBuffer buffer;
-    buffer.Attach(full);
-    std::ostream stream(&buffer);
-    stream << std::string(100000, 'x');
-    EXPECT_FALSE(stream);
-    EXPECT_FALSE(buffer.Close());
-    EXPECT_EQ(buffer.ErrorCode(), 28);  // ENOSPC
-}
-
 // A map too large for a tiny file system: the conversion fails with "No space left on device",
 // the older map stays and no temporary file is left. Runs the real program in a mount
 // namespace of its own with a 64 KiB tmpfs.
