@@ -1,5 +1,6 @@
 #include "Architecture.h"
 
+#include "../core/BlockCodes.h"
 #include "BlockGeometry.h"
 #include "BlockTextures.h"
 #include "ThemeTables.h"
@@ -12,21 +13,22 @@ constexpr int32_t PitFloorTop = -45;
 constexpr int32_t LiquidTop = 12;  // 3 units under the surrounding walking surface
 
 bool HasPitWallToward(const Conversion& run, int x, int y) {
-    return BlockAt(run.level, x, y).Architecture < 7;
+    return !ReplacesFloor(BlockAt(run.level, x, y).Architecture);
 }
 
 }  // namespace
 
 void WriteArchitecture(Conversion& run, int x, int y) {
     const uint8_t architecture = BlockAt(run.level, x, y).Architecture;
-    if (architecture > 6) {
+    if (ReplacesFloor(architecture)) {
         WriteRoomShell(run, x, y, WithFloor::No, WithCeiling::Yes);
         WriteLiquidPit(run, x, y);
-    } else if (architecture == 1) {
+    } else if (architecture == architecture_code::Window) {
         WriteWindow(run, x, y);
-    } else if (architecture == 4) {
+    } else if (architecture == architecture_code::Column) {
         WriteColumn(run, x, y);
-    } else if (architecture == 5 || architecture == 6) {
+    } else if (architecture == architecture_code::CageNorthSouth ||
+               architecture == architecture_code::CageEastWest) {
         WriteCage(run, x, y);
     }
 }
@@ -49,7 +51,7 @@ void WriteCage(Conversion& run, int x, int y) {
     const int32_t bx = BlockUnits * x, by = BlockUnits * y;
     const int32_t top = run.style.CeilingHeight + 15;
     for (int32_t i = 0; i < 6; ++i) {
-        if (architecture == 6) {
+        if (architecture == architecture_code::CageEastWest) {
             run.map.WriteBoxBrush(bx + 25 * i, by + 75, 0, bx + 25 * i + 10, by + 85, top, texture);
         } else {
             run.map.WriteBoxBrush(bx + 75, by + 25 * i, 0, bx + 85, by + 25 * i + 10, top, texture);

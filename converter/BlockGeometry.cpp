@@ -1,5 +1,6 @@
 #include "BlockGeometry.h"
 
+#include "../core/BlockCodes.h"
 #include "BlockTextures.h"
 #include "ThemeTables.h"
 
@@ -22,9 +23,9 @@ void WriteWall(Conversion& run, int x, int y, int32_t x1, int32_t y1, int32_t x2
 
 void WriteKeyPanels(Conversion& run, int x, int y, uint8_t object) {
     std::string_view texture;
-    if (object == 27 || object == 28) {
+    if (IsGoldDoor(object)) {
         texture = GoldKeyTexture(run.style.Theme);
-    } else if (object == 29 || object == 30) {
+    } else if (IsSilverDoor(object)) {
         texture = SilverKeyTexture(run.style.Theme);
     } else {
         return;
@@ -44,9 +45,6 @@ void WriteKeyPanels(Conversion& run, int x, int y, uint8_t object) {
 }
 
 }  // namespace
-
-bool IsEastWestDoor(uint8_t object) { return object == 25 || object == 27 || object == 29; }
-bool IsNorthSouthDoor(uint8_t object) { return object == 26 || object == 28 || object == 30; }
 
 void WriteFloor(Conversion& run, int x, int y) {
     const int32_t bx = BlockUnits * x, by = BlockUnits * y;

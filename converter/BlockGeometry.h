@@ -20,7 +20,4 @@ void WriteTeleporterFrame(Conversion& run, int x, int y);
 void WriteShooterHousing(Conversion& run, int x, int y);
 void WriteStartPad(Conversion& run, int x, int y);
 
-bool IsEastWestDoor(uint8_t object);    // Object 25, 27, 29
-bool IsNorthSouthDoor(uint8_t object);  // Object 26, 28, 30
-
 }  // namespace tavrok

@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "../core/BlockCodes.h"
 #include "../core/Text.h"
 #include "Architecture.h"
 #include "BlockGeometry.h"
@@ -27,8 +28,7 @@ void RunPlugin(Conversion& run, Pass pass, uint8_t mode, std::string_view fileNa
 // Whether the style sets a plug-in and an extra: looked up once a pass, not for every block.
 struct StyleSwitches {
     explicit StyleSwitches(const Style& style)
-        : plugin(StylePluginSet(style)),
-          extra(!EqualIgnoringCase(style.StyleExtra.view(), "*NOXTRA")) {}
+        : plugin(StylePluginSet(style)), extra(NamesExtra(style.StyleExtra.view())) {}
     bool plugin = false;
     bool extra = false;
 };
@@ -38,16 +38,16 @@ bool RunBlockPlugins(Conversion& run, Pass pass, const StyleSwitches& switches, 
     const Block& block = BlockAt(run.level, x, y);
     const std::string_view blockPlugin = run.plugins.Name(block.Plugin);
     const std::string_view extra = run.style.StyleExtra.view();
-    const bool extraApplies = block.Architecture == 3 && switches.extra;
+    const bool extraApplies = block.Architecture == architecture_code::StyleExtra && switches.extra;
     if (block.Shape != 0 && switches.plugin) {
         RunPlugin(run, pass, PluginModeStyle, run.style.StylePlugin.view(), BuiltIns::With, x, y);
-        if (block.Plugin != 0) {
+        if (HasPlugin(block)) {
             RunPlugin(run, pass, PluginModeBlock, blockPlugin, BuiltIns::Without, x, y);
         }
         if (extraApplies) RunPlugin(run, pass, PluginModeExtra, extra, BuiltIns::Without, x, y);
         return true;
     }
-    if (block.Plugin != 0) {
+    if (HasPlugin(block)) {
         RunPlugin(run, pass, PluginModeBlock, blockPlugin, BuiltIns::With, x, y);
         if (extraApplies) RunPlugin(run, pass, PluginModeExtra, extra, BuiltIns::Without, x, y);
         return true;
@@ -61,30 +61,30 @@ bool RunBlockPlugins(Conversion& run, Pass pass, const StyleSwitches& switches, 
 
 void WriteBuiltInBrushes(Conversion& run, int x, int y) {
     const Block& block = BlockAt(run.level, x, y);
-    if (block.Shape != 0 && block.Architecture <= 6) {
+    if (block.Shape != 0 && !ReplacesFloor(block.Architecture)) {
         WriteRoomShell(run, x, y, WithFloor::Yes, WithCeiling::Yes);
     }
-    if (block.Object == 31 || block.Object == 32) WriteTeleporterFrame(run, x, y);
-    if (block.Baddie == 2) WriteShooterHousing(run, x, y);
-    if (block.Architecture != 0) WriteArchitecture(run, x, y);
-    if (block.Entity == 1) WriteStartPad(run, x, y);
+    if (IsTeleporter(block.Object)) WriteTeleporterFrame(run, x, y);
+    if (block.Baddie == baddie_code::Shooter) WriteShooterHousing(run, x, y);
+    if (block.Architecture != architecture_code::None) WriteArchitecture(run, x, y);
+    if (block.Entity == entity_code::PlayerStart) WriteStartPad(run, x, y);
     WriteDoorFrame(run, x, y);
 }
 
 void WriteBuiltInEntities(Conversion& run, int x, int y) {
     const Block& block = BlockAt(run.level, x, y);
-    if (block.Architecture == 2) WriteExplosiveBox(run, x, y);
+    if (block.Architecture == architecture_code::ExplosiveBox) WriteExplosiveBox(run, x, y);
     if (block.Light != 0) WriteLight(run, x, y);
     if (block.Sound != 0) WriteAmbientSound(run, x, y);
-    if (block.Object >= 1 && block.Object <= 5) WriteHealth(run, x, y);
-    if (block.Object >= 6 && block.Object <= 24) WriteItem(run, x, y);
-    if (block.Object >= 25 && block.Object <= 30) WriteDoorPair(run, x, y);
-    if (block.Object == 31 || block.Object == 32) WriteTeleporter(run, x, y);
-    if (block.Object > 32) WriteButton(run, x, y);
-    if (block.Entity >= 1 && block.Entity <= 14) WriteActor(run, x, y);
-    if (block.Entity == 16) WriteLevelExit(run, x, y);
-    if (block.Baddie == 1) WriteCrusher(run, x, y);
-    if (block.Baddie == 2) WriteSpikeShooter(run, x, y);
+    if (IsHealth(block.Object)) WriteHealth(run, x, y);
+    if (IsPickup(block.Object)) WriteItem(run, x, y);
+    if (IsDoor(block.Object)) WriteDoorPair(run, x, y);
+    if (IsTeleporter(block.Object)) WriteTeleporter(run, x, y);
+    if (IsButton(block.Object)) WriteButton(run, x, y);
+    if (IsActor(block.Entity)) WriteActor(run, x, y);
+    if (block.Entity == entity_code::EndOfLevel) WriteLevelExit(run, x, y);
+    if (block.Baddie == baddie_code::Splat) WriteCrusher(run, x, y);
+    if (block.Baddie == baddie_code::Shooter) WriteSpikeShooter(run, x, y);
 }
 
 void WriteBlockBrushes(Conversion& run, const StyleSwitches& switches, int x, int y) {
@@ -119,13 +119,11 @@ void WalkGrid(Conversion& run, PerBlock perBlock) {
 
 }  // namespace
 
-bool StylePluginSet(const Style& style) {
-    return !style.StylePlugin.empty() && !EqualIgnoringCase(style.StylePlugin.view(), "*NOPLUG");
-}
+bool StylePluginSet(const Style& style) { return NamesPlugin(style.StylePlugin.view()); }
 
 bool ExtraApplies(const Conversion& run, int x, int y) {
-    return BlockAt(run.level, x, y).Architecture == 3 &&
-           !EqualIgnoringCase(run.style.StyleExtra.view(), "*NOXTRA");
+    return BlockAt(run.level, x, y).Architecture == architecture_code::StyleExtra &&
+           NamesExtra(run.style.StyleExtra.view());
 }
 
 void BrushPassBlock(Conversion& run, int x, int y) {

@@ -1,5 +1,6 @@
 // The block's own pieces, written through a plug-in one switch at a time. The start pad is
 // never written through a plug-in.
+#include "../core/BlockCodes.h"
 #include "Architecture.h"
 #include "BlockGeometry.h"
 #include "Conversion.h"
@@ -14,14 +15,14 @@ void WritePluginBuiltInBrushes(Conversion& run, const PluginSwitches& s, int x, 
     const uint8_t object = block.Object;
     if (s.Ceiling) WriteCeiling(run, x, y);
     if (s.Walls) WriteWalls(run, x, y);
-    if (s.Floor && architecture <= 6) WriteFloor(run, x, y);
+    if (s.Floor && !ReplacesFloor(architecture)) WriteFloor(run, x, y);
     if (s.Doors) {
         WriteDoorFrame(run, x, y);
-        if (object == 31 || object == 32) WriteTeleporterFrame(run, x, y);
+        if (IsTeleporter(object)) WriteTeleporterFrame(run, x, y);
     }
     // Lights, sounds, items and monsters have no brushes of their own in this pass.
-    if (s.Architecture && architecture != 0) WriteArchitecture(run, x, y);
-    if (s.Traps && block.Baddie == 2) WriteShooterHousing(run, x, y);
+    if (s.Architecture && architecture != architecture_code::None) WriteArchitecture(run, x, y);
+    if (s.Traps && block.Baddie == baddie_code::Shooter) WriteShooterHousing(run, x, y);
 }
 
 void WritePluginBuiltInEntities(Conversion& run, const PluginSwitches& s, int x, int y) {
@@ -30,25 +31,26 @@ void WritePluginBuiltInEntities(Conversion& run, const PluginSwitches& s, int x,
     const uint8_t entity = block.Entity;
     const uint8_t baddie = block.Baddie;
     if (s.Doors) {
-        if (object >= 25 && object <= 30) {
+        if (IsDoor(object)) {
             WriteDoorPair(run, x, y);
-        } else if (object == 31 || object == 32) {
+        } else if (IsTeleporter(object)) {
             WriteTeleporter(run, x, y);
-        } else if (object > 32) {
+        } else if (IsButton(object)) {
             run.console << "Set Button at " << x << "," << y << "\n";
             WriteButton(run, x, y);
         }
     }
     if (s.Lights && block.Light != 0) WriteLight(run, x, y);
     if (s.Sounds && block.Sound != 0) WriteAmbientSound(run, x, y);
-    if (s.Items && object >= 1 && object <= 5) WriteHealth(run, x, y);
-    if (s.Items && object >= 6 && object <= 24) WriteItem(run, x, y);
-    if (s.Monsters && entity >= 1 && entity <= 14) WriteActor(run, x, y);
+    if (s.Items && IsHealth(object)) WriteHealth(run, x, y);
+    if (s.Items && IsPickup(object)) WriteItem(run, x, y);
+    if (s.Monsters && IsActor(entity)) WriteActor(run, x, y);
     // The level exit is written whatever the monsters switch says.
-    if (entity == 16) WriteLevelExit(run, x, y);
-    if (s.Architecture && block.Architecture == 2) WriteExplosiveBox(run, x, y);
-    if (s.Traps && baddie == 1) WriteCrusher(run, x, y);
-    if (s.Traps && baddie == 2) WriteSpikeShooter(run, x, y);
+    if (entity == entity_code::EndOfLevel) WriteLevelExit(run, x, y);
+    if (s.Architecture && block.Architecture == architecture_code::ExplosiveBox)
+        WriteExplosiveBox(run, x, y);
+    if (s.Traps && baddie == baddie_code::Splat) WriteCrusher(run, x, y);
+    if (s.Traps && baddie == baddie_code::Shooter) WriteSpikeShooter(run, x, y);
 }
 
 }  // namespace tavrok

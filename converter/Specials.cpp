@@ -1,6 +1,7 @@
 // The block specials: door pairs, teleporters and buttons.
 #include <string>
 
+#include "../core/BlockCodes.h"
 #include "BlockGeometry.h"
 #include "BlockTextures.h"
 #include "Entities.h"
@@ -27,8 +28,8 @@ void WriteDoorLeaf(Conversion& run, int x, int y, int angle, const Box& b,
     run.map.WriteKeyValue("speed", "60");
     run.map.WriteKeyValue("sounds", DoorSounds(run.style.Theme));
     if (block.IsTarget != 0) run.map.WriteKeyValue("targetname", TargetName(x, y));
-    if (block.Object == 27 || block.Object == 28) run.map.WriteKeyValue("spawnflags", "8");
-    if (block.Object == 29 || block.Object == 30) run.map.WriteKeyValue("spawnflags", "16");
+    if (IsGoldDoor(block.Object)) run.map.WriteKeyValue("spawnflags", "8");
+    if (IsSilverDoor(block.Object)) run.map.WriteKeyValue("spawnflags", "16");
     run.map.WriteAlignedBoxBrush(b.x1, b.y1, b.z1, b.x2, b.y2, b.z2, DoorTexture(run, x, y),
                                  alignment);
     run.map.WriteLine("}");
@@ -36,12 +37,12 @@ void WriteDoorLeaf(Conversion& run, int x, int y, int angle, const Box& b,
 
 int ButtonWait(uint8_t object) {
     switch (object) {
-        case 33:
-            return 2;  // short time button
-        case 34:
-            return 6;  // long time button
-        case 35:
-            return -1;  // switch: stays pressed
+        case object_code::ShortTimeButton:
+            return 2;
+        case object_code::LongTimeButton:
+            return 6;
+        case object_code::Switch:
+            return -1;  // stays pressed
         default:
             return 4;
     }
@@ -76,7 +77,7 @@ ButtonPlace PlaceButton(const Conversion& run, int x, int y) {
 
 void WriteDoorPair(Conversion& run, int x, int y) {
     const uint8_t object = BlockAt(run.level, x, y).Object;
-    if (object < 25 || object > 30) return;
+    if (!IsDoor(object)) return;
     const bool eastWest = IsEastWestDoor(object);
     const std::string alignment =
         std::to_string(DoorLeafOffset(eastWest ? y : x)) + " 0" + " 0 0.7031 0";
@@ -92,14 +93,14 @@ void WriteDoorPair(Conversion& run, int x, int y) {
 
 void WriteTeleporter(Conversion& run, int x, int y) {
     const Block& block = BlockAt(run.level, x, y);
-    if (block.Object != 31 && block.Object != 32) return;
+    if (!IsTeleporter(block.Object)) return;
     const int tx = block.TargetX, ty = block.TargetY;
     const std::string target = TargetName(tx, ty);
     const int32_t bx = BlockUnits * x, by = BlockUnits * y;
     run.map.WriteLine("{");
     run.map.WriteKeyValue("classname", "trigger_teleport");
     run.map.WriteKeyValue("target", target);
-    if (block.Object == 31) {
+    if (block.Object == object_code::TeleporterEastWest) {
         run.map.WriteBoxBrush(bx + 50, by + 68, 20, bx + 100, by + 82, 150, "*teleport");
     } else {
         run.map.WriteBoxBrush(bx + 68, by + 50, 20, bx + 82, by + 100, 150, "*teleport");
@@ -115,7 +116,7 @@ void WriteTeleporter(Conversion& run, int x, int y) {
 
 void WriteButton(Conversion& run, int x, int y) {
     const Block& block = BlockAt(run.level, x, y);
-    if (block.Object <= 32) return;
+    if (!IsButton(block.Object)) return;
     const ButtonPlace place = PlaceButton(run, x, y);
     const TextureName& texture = run.style.ButtonTexture;
     const std::string_view alignment =

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/BlockCodes.h"
+
 namespace tavrok {
 
 namespace {
@@ -24,8 +26,6 @@ constexpr std::array<uint8_t, 16> ShapeOfPattern = {
     11,  // N  W  E  -
     16,  // N  W  E  S   all four
 };
-
-bool IsDoor(uint8_t object) { return object >= 25 && object <= 30; }
 
 // Which cells of row y (0-based) hold a block, with an empty cell beyond each border.
 using RowFlags = std::array<uint8_t, GridSize + 2>;

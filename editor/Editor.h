@@ -1,7 +1,8 @@
 #pragma once
 // The editor's state for its whole run: the level core with the editor's 70 message slots,
 // the map view's window and cursor, the panel selection, the tip timer, the mouse pointer, the
-// widgets with their two screen-save buffers, and the platform it draws and reads through.
+// widgets with their two screen-save buffers, the wired commands, and the platform it draws
+// and reads through.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,10 +11,11 @@
 #include "core/Labels.h"
 #include "core/LevelCore.h"
 #include "core/Random.h"
-#include "editor/PanelSelection.h"
-#include "editor/Pointer.h"
-#include "editor/Viewport.h"
-#include "editor/Widgets.h"
+#include "editor/EditorHooks.h"
+#include "editor/mouse/Pointer.h"
+#include "editor/panels/PanelSelection.h"
+#include "editor/view/Viewport.h"
+#include "editor/widgets/Widgets.h"
 #include "platform/Graphics.h"
 #include "platform/Platform.h"
 
@@ -52,6 +54,10 @@ class Editor {
     Widgets widgets;
     Random random{0};
     DataFileFinder findDataFile;
+    // The commands and hooks the editor's parts wire in (WireEditor).
+    EditorHooks hooks;
+    // Set once ESC has been answered "Yes"; the main loop ends after that pass.
+    bool QuitConfirmed = false;
 
     // The path of one of the editor's data files.
     std::string DataFile(std::string_view name) const { return findDataFile(name); }

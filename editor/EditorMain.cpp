@@ -3,9 +3,10 @@
 #include "core/FatalError.h"
 #include "editor/FramebufferDump.h"
 #include "editor/HaltSignal.h"
-#include "editor/ItemPanel.h"
 #include "editor/MainLoop.h"
 #include "editor/StartUp.h"
+#include "editor/commands/CursorCommands.h"
+#include "editor/commands/LoopCommands.h"
 
 namespace tavrok {
 
@@ -19,9 +20,11 @@ void LeaveGraphics(Platform& platform) {
 
 }  // namespace
 
-EditorHooks MakeEditorHooks(Editor& editor, const TavrokOptions& options) {
-    EditorHooks hooks;
-    hooks.HandleItemKeys = [&editor](KeyCode key) { HandleItemKeys(editor, key); };
+void WireEditor(Editor& editor, const TavrokOptions& options) {
+    editor.hooks = EditorHooks{};
+    WireCursorCommands(editor);
+    WireLoopCommands(editor);
+    EditorHooks& hooks = editor.hooks;
     if (!options.DumpFramebufferPath.empty()) {
         // Only a screen that changed since the last picture is written again.
         hooks.OnIdle = [&editor, path = options.DumpFramebufferPath, written = uint64_t{0},
@@ -36,15 +39,14 @@ EditorHooks MakeEditorHooks(Editor& editor, const TavrokOptions& options) {
             }
         };
     }
-    return hooks;
 }
 
 int RunEditor(Editor& editor, const std::vector<std::string>& args, std::ostream& err,
               const TavrokOptions& options) {
     try {
-        const EditorHooks hooks = MakeEditorHooks(editor, options);
-        StartEditor(editor, args, hooks);
-        RunMainLoop(editor, hooks);
+        WireEditor(editor, options);
+        StartEditor(editor, args);
+        RunMainLoop(editor);
         if (!options.DumpFramebufferPath.empty()) {
             WriteFramebufferPpm(editor.graphics.Screen(), options.DumpFramebufferPath);
         }

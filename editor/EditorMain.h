@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "editor/Editor.h"
-#include "editor/EditorHooks.h"
 
 namespace tavrok {
 
@@ -17,8 +16,9 @@ struct TavrokOptions {
     std::string DumpFramebufferPath;
 };
 
-// The command handlers of the editor's parts, wired to this editor.
-EditorHooks MakeEditorHooks(Editor& editor, const TavrokOptions& options);
+// Wires the commands and hooks of the editor's parts into editor.hooks. Each part has its own
+// Wire...Commands; a new command goes into the part that owns it and is wired from here.
+void WireEditor(Editor& editor, const TavrokOptions& options = {});
 
 // Runs the editor over an existing Editor; the exit code: 0 after a confirmed quit, 1 after
 // a fatal error, whose message goes to err once graphics mode has been left.

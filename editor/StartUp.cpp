@@ -4,9 +4,9 @@
 #include "core/LevelFile.h"
 #include "core/Settings.h"
 #include "core/Text.h"
-#include "editor/ItemPanel.h"
-#include "editor/MapView.h"
-#include "editor/Screen.h"
+#include "editor/panels/ItemPanel.h"
+#include "editor/panels/Screen.h"
+#include "editor/view/MapView.h"
 
 namespace tavrok {
 
@@ -66,7 +66,7 @@ void LoadCommandLineLevel(Editor& editor, const std::string& path) {
     DrawItemPanel(editor);
 }
 
-void StartEditor(Editor& editor, const std::vector<std::string>& args, const EditorHooks& hooks) {
+void StartEditor(Editor& editor, const std::vector<std::string>& args) {
     editor.tipTimer.On = true;
     editor.widgets.FreeBuffers();
     editor.core.level.NextMap = "start";
@@ -83,12 +83,12 @@ void StartEditor(Editor& editor, const std::vector<std::string>& args, const Edi
     if (args.size() == 1) {
         LoadCommandLineLevel(editor, args.front());
     }
-    RunHook(hooks.StartMouse);
+    RunHook(editor.hooks.StartMouse);
     editor.viewport.OriginColumn = editor.viewport.OriginRow = 1;
     editor.tipTimer.LastTipTime = SecondsSinceMidnight(editor.platform.Now());
 }
 
-void FinishSession(Editor& editor, const EditorHooks& hooks) {
+void FinishSession(Editor& editor) {
     editor.widgets.ShowStatus("Thanks for Using TAVROK.");
     editor.widgets.ShowStatus("Dont Forget to look the txt files for this beta !!!");
     editor.platform.Tone(GoodbyeTone_hz, GoodbyeTone_ms);
@@ -98,7 +98,7 @@ void FinishSession(Editor& editor, const EditorHooks& hooks) {
     if (saved != SaveSettingsResult::Saved) {
         FatalError(std::string(SaveSettingsMessage(saved)));
     }
-    RunHook(hooks.StopMouse);
+    RunHook(editor.hooks.StopMouse);
 }
 
 void ShutDownEditor(Editor& editor) {

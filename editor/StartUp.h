@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "editor/Editor.h"
-#include "editor/EditorHooks.h"
 
 namespace tavrok {
 
@@ -21,13 +20,13 @@ constexpr uint32_t GoodbyeTone_ms = 150;
 // Everything up to the main loop: defaults, styles.inf, SETTINGS.INF and the plug-ins, the
 // screen, the beta notes, the welcome texts, the level named by the only argument (args holds
 // the arguments after the program name), the mouse, the tip clock.
-void StartEditor(Editor& editor, const std::vector<std::string>& args, const EditorHooks& hooks);
+void StartEditor(Editor& editor, const std::vector<std::string>& args);
 
 // Loads the level file of the command line and shows what came of it.
 void LoadCommandLineLevel(Editor& editor, const std::string& path);
 
 // After a confirmed quit: the goodbye texts and tone, the wait, SETTINGS.INF written.
-void FinishSession(Editor& editor, const EditorHooks& hooks);
+void FinishSession(Editor& editor);
 
 // Leaves graphics mode and frees the screen-save buffers.
 void ShutDownEditor(Editor& editor);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/Level.h"
-#include "editor/MapView.h"
+#include "editor/view/MapView.h"
 #include "platform/Framebuffer.h"
 #include "platform/Graphics.h"
 #include "platform/StrokeFont.h"

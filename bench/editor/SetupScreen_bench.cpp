@@ -8,7 +8,7 @@
 
 #include "core/Level.h"
 #include "editor/Editor.h"
-#include "editor/Screen.h"
+#include "editor/panels/Screen.h"
 #include "platform/Graphics.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/StrokeFont.h"

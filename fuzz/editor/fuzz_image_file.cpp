@@ -6,7 +6,7 @@
 #include <memory>
 #include <span>
 
-#include "editor/ImageFile.h"
+#include "editor/panels/ImageFile.h"
 #include "platform/Graphics.h"
 #include "platform/StrokeFont.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "editor/PaletteFile.h"
+#include "editor/panels/PaletteFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const auto palette = tavrok::PaletteFromBytes(std::span<const uint8_t>(data, size));

@@ -16,7 +16,7 @@
 #include "TempDir.h"
 #include "TestFont.h"
 #include "editor/Editor.h"
-#include "editor/Widgets.h"
+#include "editor/widgets/Widgets.h"
 #include "platform/Framebuffer.h"
 #include "platform/Graphics.h"
 #include "platform/HeadlessPlatform.h"

@@ -4,9 +4,9 @@
 
 #include "EditorTestSession.h"
 #include "editor/EditorMain.h"
-#include "editor/ImageFile.h"
-#include "editor/MapView.h"
-#include "editor/Screen.h"
+#include "editor/panels/ImageFile.h"
+#include "editor/panels/Screen.h"
+#include "editor/view/MapView.h"
 
 namespace tavrok::test {
 namespace {
@@ -14,11 +14,14 @@ namespace {
 using keys::CharKey;
 
 struct MainLoopTest : ::testing::Test {
-    void SetUp() override { SetupScreen(editor, true); }
+    void SetUp() override {
+        WireEditor(editor);
+        SetupScreen(editor, true);
+    }
     // One pass per key.
     void Press(std::initializer_list<KeyCode> keys) {
         for (KeyCode key : keys) {
-            ASSERT_TRUE(RunPass(editor, hooks, key));
+            ASSERT_TRUE(RunPass(editor, key));
         }
     }
     void Place(int column, int row) {
@@ -34,7 +37,7 @@ struct MainLoopTest : ::testing::Test {
 
     EditorSession session;
     Editor& editor = session.editor;
-    EditorHooks hooks;
+    EditorHooks& hooks = editor.hooks;
 };
 
 struct CursorCase {
@@ -145,7 +148,9 @@ TEST_F(MainLoopTest, F9SwitchesTheAssistantAndItsIcon) {
         const std::vector<uint8_t> icon = ReadBytes(BuildDataFile(name));
         for (std::size_t i = 0; i < ImageBytes && i < icon.size(); ++i) {
             const ImagePosition at = ImagePositionOf(i);
-            if (session.Pixel(IconX + at.Column - 1, IconY + at.Row - 1) != icon[i]) return false;
+            if (session.Pixel(layout::AssistantIcon.X + at.Column - 1,
+                              layout::AssistantIcon.Y + at.Row - 1) != icon[i])
+                return false;
         }
         return true;
     };
@@ -182,13 +187,12 @@ TEST_F(MainLoopTest, DigitsChooseTheVariant) {
 
 TEST_F(MainLoopTest, KeysWithoutAnActionChangeNothing) {
     const Framebuffer before = *session.framebuffer;
-    Press({keys::F6, keys::F7, CharKey('q'), keys::F8, keys::CtrlS, CharKey('h'), CharKey('g')});
+    Press({keys::F6, keys::F7, CharKey('q'), CharKey('Q'), keys::F11, keys::Home, keys::Tab});
     EXPECT_EQ(FirstDifference(before, *session.framebuffer, 0, 0, 639, 479), "");
     EXPECT_EQ(session.platform.PendingKeys(), 0u);
 }
 
 TEST_F(MainLoopTest, CtrlRShowsTheTargetViewUntilAKey) {
-    hooks = MakeEditorHooks(editor, TavrokOptions{});
     session.platform.QueueKey(CharKey('x'));
     Press({keys::CtrlR});
     EXPECT_EQ(session.platform.PendingKeys(), 0u) << "the target view waits for a key";
@@ -198,25 +202,27 @@ TEST_F(MainLoopTest, CtrlRShowsTheTargetViewUntilAKey) {
         << "and gives the normal view back afterwards";
 }
 
-TEST_F(MainLoopTest, KeysReachTheHandlersInOrder) {
+TEST_F(MainLoopTest, ACursorCommandRunsBeforeTheCursorIsFollowedAnyOtherAfter) {
     std::string order;
-    hooks.HandleItemKeys = [&](KeyCode key) { order += "I" + std::to_string(key); };
-    hooks.HandleBuildKeys = [&](KeyCode) { order += "B"; };
-    hooks.HandleEditKeys = [&](KeyCode) { order += "E"; };
-    hooks.HandleFileKeys = [&](KeyCode) { order += "F"; };
-    hooks.RunSetup = [&] { order += "S"; };
-    Press({0, keys::F8});
-    EXPECT_EQ(order, "I0BEFI16896BEFS");
+    hooks.OnCommand = [&](Command command, int) {
+        order += std::string(CommandName(command)) + " ";
+    };
+    hooks.ShowBlockInfo = [&](int, int) { order += "Info "; };
+    hooks.commands.Set(Command::RunSetup, [&](int) { order += "Setup "; });
+    Press({0, keys::Right});
+    editor.CursorColumn = 5;  // as a click in the view leaves it
+    Press({keys::F8});
+    EXPECT_EQ(order, "CursorRight Info Info RunSetup Setup ");
 }
 
 TEST_F(MainLoopTest, EscAnsweredNoKeepsTheLoopGoing) {
     session.platform.QueueKeys({CharKey('N')});
-    EXPECT_TRUE(RunPass(editor, hooks, keys::Esc));
+    EXPECT_TRUE(RunPass(editor, keys::Esc));
     session.platform.QueueKeys({keys::Esc});
-    EXPECT_TRUE(RunPass(editor, hooks, keys::Esc));
+    EXPECT_TRUE(RunPass(editor, keys::Esc));
     EXPECT_TRUE(session.platform.EventsOf(HeadlessEventKind::Tone).empty());
     session.platform.QueueKeys({keys::Enter});
-    EXPECT_FALSE(RunPass(editor, hooks, keys::Esc));
+    EXPECT_FALSE(RunPass(editor, keys::Esc));
     EXPECT_EQ(session.platform.EventsOf(HeadlessEventKind::Tone).size(), 1u);
 }
 
@@ -231,7 +237,7 @@ TEST_F(MainLoopTest, TheTipTimerWaitsNineSeconds) {
     session.platform.SetIdlePollLimit(1000000);
     session.platform.QueueKey(keys::Esc, 30000);
     session.platform.QueueKey(keys::Enter, 30000);
-    RunMainLoop(editor, hooks);
+    RunMainLoop(editor);
     EXPECT_GE(tips, 2);
     EXPECT_LE(tips, 3);
     ASSERT_FALSE(at.empty());
@@ -245,7 +251,7 @@ TEST_F(MainLoopTest, NoTipsWhileTheTimerIsOff) {
     editor.tipTimer.On = false;
     session.platform.QueueKey(keys::Esc, 30000);
     session.platform.QueueKey(keys::Enter, 30000);
-    RunMainLoop(editor, hooks);
+    RunMainLoop(editor);
     EXPECT_EQ(tips, 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "editor/Widgets.h"
+#include "editor/widgets/Widgets.h"
 #include "platform/HeadlessPlatform.h"
 #include "tests/editor/MapViewTestScreen.h"
 

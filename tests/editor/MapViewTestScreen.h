@@ -8,7 +8,7 @@
 #include "ScreenPixels.h"
 #include "TestFont.h"
 #include "core/Level.h"
-#include "editor/MapView.h"
+#include "editor/view/MapView.h"
 #include "platform/Framebuffer.h"
 #include "platform/Graphics.h"
 

@@ -1,13 +1,13 @@
-#include "editor/Screen.h"
+#include "editor/panels/Screen.h"
 
 #include <gtest/gtest.h>
 
 #include "EditorTestSession.h"
 #include "core/FatalError.h"
 #include "editor/HaltSignal.h"
-#include "editor/ImageFile.h"
-#include "editor/MapView.h"
-#include "editor/PaletteFile.h"
+#include "editor/panels/ImageFile.h"
+#include "editor/panels/PaletteFile.h"
+#include "editor/view/MapView.h"
 #include "platform/DataFiles.h"
 
 namespace tavrok::test {

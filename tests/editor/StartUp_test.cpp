@@ -8,8 +8,8 @@
 #include "core/LevelFile.h"
 #include "core/Settings.h"
 #include "editor/EditorMain.h"
-#include "editor/MapView.h"
-#include "editor/Screen.h"
+#include "editor/panels/Screen.h"
+#include "editor/view/MapView.h"
 #include "platform/DataFiles.h"
 
 namespace tavrok::test {

@@ -1,4 +1,4 @@
-#include "editor/Widgets.h"
+#include "editor/widgets/Widgets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 // draw over the normal view, wait for a key and then redraw the normal view.
 #include <array>
 
-#include "editor/MapView.h"
-#include "editor/Widgets.h"
+#include "editor/panels/ScreenLayout.h"
+#include "editor/view/MapView.h"
+#include "editor/widgets/Widgets.h"
 
 namespace tavrok {
 
@@ -86,13 +87,16 @@ uint8_t VariationColour(uint8_t variant) {
     }
 }
 
+void FillRect(Graphics& graphics, const ScreenRect& rect, uint8_t colour) {
+    graphics.SetFillStyle(FillStyle::Solid, colour);
+    graphics.Bar(rect.X1, rect.Y1, rect.X2, rect.Y2);
+}
+
 void DrawVariationLegend(Graphics& graphics) {
-    graphics.SetFillStyle(FillStyle::Solid, MapColour::Monster);
-    graphics.Bar(431, 117, 439, 119);
-    graphics.SetFillStyle(FillStyle::Solid, MapColour::PlayerStart);
-    graphics.Bar(442, 117, 450, 119);
-    graphics.SetFillStyle(FillStyle::Solid, MapColour::LevelEndLit);
-    graphics.Bar(453, 117, 461, 119);
+    for (int variant = 1; variant <= layout::Variants; ++variant) {
+        FillRect(graphics, layout::VariationSwatch(variant),
+                 VariationColour(static_cast<uint8_t>(variant)));
+    }
 }
 
 void DrawVariations(Graphics& graphics, const Level& level, const Viewport& viewport) {
@@ -130,8 +134,11 @@ void ViewStyleVariations(Graphics& graphics, const Level& level, const Viewport&
     DrawVariations(graphics, level, viewport);
     graphics.SetColour(MapColour::PanelText);
     widgets.WaitKey(TemporaryViewWaitPolls);
-    graphics.SetFillStyle(FillStyle::Solid, MapColour::PanelFace);
-    graphics.Bar(431, 117, 461, 119);  // erases the legend swatches
+    // Erases the legend swatches and the gaps between them.
+    FillRect(graphics,
+             {layout::VariationSwatch(1).X1, layout::VariationSwatch(1).Y1,
+              layout::VariationSwatch(layout::Variants).X2, layout::VariationSwatch(1).Y2},
+             MapColour::PanelFace);
     widgets.ShowNotice("", "", "");
     RedrawView(graphics, level, viewport);
     widgets.ShowStatus("");

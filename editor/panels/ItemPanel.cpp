@@ -1,8 +1,7 @@
-#include "editor/ItemPanel.h"
+#include "editor/panels/ItemPanel.h"
 
 #include "core/Plugins.h"
-#include "editor/MapView.h"
-#include "platform/KeyCodes.h"
+#include "editor/panels/ScreenLayout.h"
 
 namespace tavrok {
 
@@ -15,16 +14,22 @@ std::string LabelIn(const std::array<std::string_view, N>& table, int value) {
                : std::string();
 }
 
-void DrawPanelText(Graphics& graphics, int x, int y, std::string_view text) {
+void DrawPanelText(Graphics& graphics, ScreenPoint at, std::string_view text) {
     graphics.SetColour(WidgetColour::Text);
     graphics.SetTextSize(0);
     graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-    graphics.OutTextXY(x, y, text);
+    graphics.OutTextXY(at.X, at.Y, text);
 }
 
-// World Properties row 0..3: its sunken value field, redrawn before its text.
-void DrawPropertyField(Graphics& graphics, int row) {
-    DrawBevel(graphics, 488, 85 + 12 * row, 630, 95 + 12 * row, BevelSunken);
+// A sunken value field, redrawn before its text so that the old text goes.
+void DrawField(Graphics& graphics, const ScreenRect& field) {
+    DrawBevel(graphics, field.X1, field.Y1, field.X2, field.Y2, BevelSunken);
+}
+
+// World Properties row 0..3: its field and its text.
+void DrawProperty(Graphics& graphics, int row, std::string_view text) {
+    DrawField(graphics, layout::PropertyField(row));
+    DrawPanelText(graphics, layout::PropertyText(row), text);
 }
 
 }  // namespace
@@ -58,17 +63,18 @@ std::string CategoryLabel(const Editor& editor, int category) {
 }
 
 void DrawCategoryMarker(Graphics& graphics, int category) {
+    const ScreenRect& strip = layout::CategoryMarkerStrip;
     graphics.SetFillStyle(FillStyle::Solid, WidgetColour::Face);
-    graphics.Bar(472, 158, 474, 255);
-    graphics.PutPixel(473, 12 * category + 153, WidgetColour::White);
-    graphics.PutPixel(472, 12 * category + 153, WidgetColour::White);
+    graphics.Bar(strip.X1, strip.Y1, strip.X2, strip.Y2);
+    graphics.PutPixel(strip.X1 + 1, layout::CategoryMarkerY(category), WidgetColour::White);
+    graphics.PutPixel(strip.X1, layout::CategoryMarkerY(category), WidgetColour::White);
 }
 
 void DrawItemPanel(Editor& editor) {
     Graphics& graphics = editor.graphics;
     for (int k = 1; k <= ItemCategories; ++k) {
-        DrawBevel(graphics, 488, 148 + 12 * k, 630, 158 + 12 * k, BevelSunken);
-        DrawPanelText(graphics, 491, 147 + 12 * k, CategoryLabel(editor, k));
+        DrawField(graphics, layout::CategoryField(k));
+        DrawPanelText(graphics, layout::CategoryText(k), CategoryLabel(editor, k));
     }
     DrawCategoryMarker(graphics, editor.panelSelection.CurrentCategory);
 }
@@ -76,18 +82,9 @@ void DrawItemPanel(Editor& editor) {
 void ShowLevelHeader(Editor& editor) {
     Graphics& graphics = editor.graphics;
     const Level& level = editor.core.level;
-    DrawPropertyField(graphics, 0);
-    DrawPanelText(graphics, 491, 84, level.LevelName);
-    DrawPropertyField(graphics, 1);
-    DrawPanelText(graphics, 491, 96, editor.core.styles.Slot(level.Style).StyleName);
-    DrawPropertyField(graphics, 3);
-    DrawPanelText(graphics, 491, 120, level.NextMap);
-}
-
-void HandleItemKeys(Editor& editor, KeyCode key) {
-    if (key == keys::CtrlR) {
-        ViewTargets(editor.graphics, editor.core.level, editor.viewport, editor.widgets);
-    }
+    DrawProperty(graphics, layout::PropertyLevelName, level.LevelName);
+    DrawProperty(graphics, layout::PropertyStyle, editor.core.styles.Slot(level.Style).StyleName);
+    DrawProperty(graphics, layout::PropertyNextMap, level.NextMap);
 }
 
 }  // namespace tavrok

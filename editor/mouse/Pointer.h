@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "editor/ImageFile.h"
+#include "editor/panels/ImageFile.h"
 
 namespace tavrok {
 

@@ -1,4 +1,4 @@
-#include "editor/Viewport.h"
+#include "editor/view/Viewport.h"
 
 namespace tavrok {
 

@@ -1,4 +1,4 @@
-#include "editor/ImageFile.h"
+#include "editor/panels/ImageFile.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,7 +3,7 @@
 
 #include "core/FatalError.h"
 #include "core/Text.h"
-#include "editor/Widgets.h"
+#include "editor/widgets/Widgets.h"
 
 namespace tavrok {
 
@@ -12,8 +12,9 @@ constexpr char Enter = 13;
 constexpr char Escape = 27;
 }  // namespace
 
-void Widgets::AllocateBuffer(ScreenSaveBuffer& buffer, int x1, int y1, int x2, int y2,
+void Widgets::AllocateBuffer(ScreenSaveBuffer& buffer, const ScreenRect& saved,
                              std::string_view what) {
+    const auto [x1, y1, x2, y2] = saved;
     if (buffer.Allocated()) {
         return;
     }
@@ -29,35 +30,36 @@ void Widgets::AllocateBuffer(ScreenSaveBuffer& buffer, int x1, int y1, int x2, i
     buffer.Size = size;
 }
 
-void Widgets::SaveUnder(ScreenSaveBuffer& buffer, int x1, int y1, int x2, int y2) {
+void Widgets::SaveUnder(ScreenSaveBuffer& buffer, const ScreenRect& saved) {
     // The buffer is reused: the pixels go into the storage allocated the first time.
-    graphics_.GetImageInto(x1, y1, x2, y2, buffer.Image);
+    graphics_.GetImageInto(saved.X1, saved.Y1, saved.X2, saved.Y2, buffer.Image);
 }
 
-void Widgets::DrawBoxFrame(int x1, int y1, int x2, int y2, int titleY, std::string_view title) {
-    DrawBevel(x1, y1, x2, y2, BevelRaised);
-    DrawBevel(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BevelRaised);
-    DrawBevel(x1 + 2, y1 + 2, x2 - 2, y2 - 2, BevelSunken);
+void Widgets::DrawBoxFrame(const ScreenRect& frame, int titleY, std::string_view title) {
+    DrawBevel(frame, BevelRaised);
+    DrawBevel(frame.Inner(), BevelRaised);
+    DrawBevel(frame.Inner().Inner(), BevelSunken);
     graphics_.SetTextSize(0);
     graphics_.SetColour(WidgetColour::Text);
     graphics_.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    graphics_.OutTextXY(320, titleY, title);
+    graphics_.OutTextXY(layout::BoxTextX, titleY, title);
 }
 
 void Widgets::InfoBox(std::string_view title, std::string_view line1, std::string_view line2,
                       std::string_view line3, std::string_view line4, std::string_view line5) {
-    AllocateBuffer(infoBoxBuffer_, 185, 190, 455, 290, "InfoBox");
-    SaveUnder(infoBoxBuffer_, 185, 190, 455, 290);
-    DrawBoxFrame(190, 195, 450, 285, 205, title);
+    using namespace layout;
+    AllocateBuffer(infoBoxBuffer_, InfoBoxSaved, "InfoBox");
+    SaveUnder(infoBoxBuffer_, InfoBoxSaved);
+    DrawBoxFrame(InfoBoxFrame, InfoBoxTitleY, title);
     const std::array<std::string_view, 5> lines{line1, line2, line3, line4, line5};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        graphics_.OutTextXY(320, 220 + 10 * static_cast<int>(i), lines[i]);
+        graphics_.OutTextXY(BoxTextX, InfoBoxLineY(static_cast<int>(i)), lines[i]);
     }
     // The "Ok" is written in the colour the button's bevel leaves, its dark edge.
-    DrawBevel(305, 272, 335, 281, BevelRaised);
-    graphics_.OutTextXY(320, 276, "Ok");
+    DrawBevel(InfoBoxOkButton, BevelRaised);
+    graphics_.OutTextXY(InfoBoxOkText.X, InfoBoxOkText.Y, "Ok");
     platform_.ReadChar();
-    graphics_.PutImage(185, 190, infoBoxBuffer_.Image);
+    graphics_.PutImage(InfoBoxSaved.X1, InfoBoxSaved.Y1, infoBoxBuffer_.Image);
 }
 
 namespace {
@@ -93,26 +95,28 @@ uint8_t Widgets::DialogBox(std::string_view choice1, std::string_view choice2,
                            std::string_view choice3, std::string_view choice4,
                            std::string_view title, int defaultMode, int escCancels) {
     const std::array<std::string_view, 4> choices{choice1, choice2, choice3, choice4};
-    AllocateBuffer(dialogBoxBuffer_, 195, 200, 445, 280, "DialogBox");
-    SaveUnder(dialogBoxBuffer_, 195, 200, 445, 280);
-    DrawBoxFrame(198, 203, 442, 277, 215, title);
+    using namespace layout;
+    AllocateBuffer(dialogBoxBuffer_, DialogBoxSaved, "DialogBox");
+    SaveUnder(dialogBoxBuffer_, DialogBoxSaved);
+    DrawBoxFrame(DialogBoxFrame, DialogBoxTitleY, title);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (i < 2 || !choices[i].empty()) {
-            const int top = 235 + 10 * static_cast<int>(i);
-            DrawBevel(280, top, 360, top + 10, BevelRaised);
+            DrawBevel(DialogChoiceButton(static_cast<int>(i)), BevelRaised);
         }
     }
     graphics_.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
     graphics_.SetColour(WidgetColour::Text);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (!choices[i].empty()) {
-            graphics_.OutTextXY(283, 235 + 10 * static_cast<int>(i), choices[i]);
+            const ScreenPoint at = DialogChoiceText(static_cast<int>(i));
+            graphics_.OutTextXY(at.X, at.Y, choices[i]);
         }
     }
     graphics_.SetColour(WidgetColour::HotKey);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (!choices[i].empty()) {
-            graphics_.OutTextXY(282, 234 + 10 * static_cast<int>(i), choices[i].substr(0, 1));
+            const ScreenPoint at = DialogHotKeyText(static_cast<int>(i));
+            graphics_.OutTextXY(at.X, at.Y, choices[i].substr(0, 1));
         }
     }
     uint8_t result = 0;
@@ -132,7 +136,7 @@ uint8_t Widgets::DialogBox(std::string_view choice1, std::string_view choice2,
             result = picked;
         }
     }
-    graphics_.PutImage(195, 200, dialogBoxBuffer_.Image);
+    graphics_.PutImage(DialogBoxSaved.X1, DialogBoxSaved.Y1, dialogBoxBuffer_.Image);
     return result;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/Level.h"
-#include "editor/Viewport.h"
+#include "editor/view/Viewport.h"
 #include "platform/Graphics.h"
 
 namespace tavrok {

@@ -1,6 +1,6 @@
 // The one-line text entry field in the panel at the lower right.
 #include "core/LevelFile.h"
-#include "editor/Widgets.h"
+#include "editor/widgets/Widgets.h"
 
 namespace tavrok {
 
@@ -23,22 +23,25 @@ std::string_view ShownPart(std::string_view value, std::size_t visibleLength) {
 
 }  // namespace
 
-void Widgets::DrawTextEntry(std::string_view shown) {
-    DrawBevel(475, 430, 630, 466, BevelSunken);
+void Widgets::ClearTextEntry() {
+    DrawBevel(layout::InputPanel, BevelSunken);
+    const ScreenRect inside = layout::InputPanel.Inner();
     graphics_.SetFillStyle(FillStyle::Solid, WidgetColour::Black);
-    graphics_.Bar(476, 431, 629, 465);
+    graphics_.Bar(inside.X1, inside.Y1, inside.X2, inside.Y2);
+}
+
+void Widgets::DrawTextEntry(std::string_view shown) {
+    ClearTextEntry();
     // The text takes the colour the sunken bevel leaves, its light edge.
-    graphics_.OutTextXY(481, 437, std::string(shown) + "_");
+    graphics_.OutTextXY(layout::InputText.X, layout::InputText.Y, std::string(shown) + "_");
 }
 
 std::string Widgets::EditText(std::string_view initial, std::size_t maxLength,
                               std::size_t visibleLength) {
     graphics_.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
     graphics_.SetTextSize(4);
-    AttentionFlash(476, 431, 629, 465);
-    DrawBevel(475, 430, 630, 466, BevelSunken);
-    graphics_.SetFillStyle(FillStyle::Solid, WidgetColour::Black);
-    graphics_.Bar(476, 431, 629, 465);
+    AttentionFlash(layout::InputPanel.Inner());
+    ClearTextEntry();
 
     std::string value(initial);
     DrawTextEntry(ShownPart(value, visibleLength));

@@ -1,4 +1,4 @@
-#include "editor/PaletteFile.h"
+#include "editor/panels/PaletteFile.h"
 
 #include <fstream>
 #include <vector>

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/Level.h"
-#include "editor/MapCell.h"
-#include "editor/Viewport.h"
+#include "editor/view/MapCell.h"
+#include "editor/view/Viewport.h"
 #include "platform/Graphics.h"
 
 namespace tavrok {

@@ -1,4 +1,4 @@
-#include "editor/Widgets.h"
+#include "editor/widgets/Widgets.h"
 
 #include <array>
 
@@ -42,34 +42,35 @@ void DrawFittedText(Graphics& graphics, int x, int y, int width, std::string_vie
 }
 
 void DrawVariantButtons(Graphics& graphics, int variant) {
-    static constexpr std::array<int, 3> left{430, 441, 452};
-    static constexpr std::array<std::string_view, 3> labels{"1", "2", "3"};
-    for (int i = 0; i < 3; ++i) {
-        const int x = left[static_cast<std::size_t>(i)];
-        DrawBevel(graphics, x, 105, x + 10, 115, i + 1 == variant ? BevelSunken : BevelRaised);
+    static constexpr std::array<std::string_view, layout::Variants> labels{"1", "2", "3"};
+    for (int v = 1; v <= layout::Variants; ++v) {
+        DrawBevel(graphics, layout::VariantButton(v).Rect,
+                  v == variant ? BevelSunken : BevelRaised);
     }
     graphics.SetColour(WidgetColour::Text);
     graphics.SetTextSize(0);
     graphics.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    for (int i = 0; i < 3; ++i) {
-        graphics.OutTextXY(left[static_cast<std::size_t>(i)] + 5, 109,
-                           labels[static_cast<std::size_t>(i)]);
+    for (int v = 1; v <= layout::Variants; ++v) {
+        const ScreenPoint at = layout::VariantButton(v).Letter;
+        graphics.OutTextXY(at.X, at.Y, labels[static_cast<std::size_t>(v - 1)]);
     }
 }
 
 void Widgets::ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3) {
-    DrawBevel(475, 370, 630, 425, BevelSunken);
-    AttentionFlash(476, 371, 629, 424);
-    DrawBevel(475, 370, 630, 425, BevelSunken);
+    DrawBevel(layout::NoticePanel, BevelSunken);
+    AttentionFlash(layout::NoticePanel.Inner());
+    DrawBevel(layout::NoticePanel, BevelSunken);
     graphics_.SetTextSize(0);
     graphics_.SetColour(WidgetColour::Text);
     graphics_.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    graphics_.OutTextXY(552, 385, line1);
-    graphics_.OutTextXY(552, 398, line2);
-    graphics_.OutTextXY(552, 411, line3);
+    const std::array<std::string_view, 3> lines{line1, line2, line3};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        graphics_.OutTextXY(layout::NoticeTextX, layout::NoticeLineY[i], lines[i]);
+    }
 }
 
-void Widgets::AttentionFlash(int x1, int y1, int x2, int y2) {
+void Widgets::AttentionFlash(const ScreenRect& inside) {
+    const auto [x1, y1, x2, y2] = inside;
     graphics_.SetLineStyle(LineStyle::Dotted, LineWidth::Normal);
     graphics_.SetColour(WidgetColour::FlashFirst);
     graphics_.Rectangle(x1, y1, x2, y2);
@@ -85,14 +86,14 @@ void Widgets::AttentionFlash(int x1, int y1, int x2, int y2) {
     graphics_.SetLineStyle(LineStyle::Solid, LineWidth::Normal);
 }
 
-void Widgets::ClearInputPanel() { DrawBevel(475, 430, 630, 466, BevelSunken); }
+void Widgets::ClearInputPanel() { DrawBevel(layout::InputPanel, BevelSunken); }
 
 void Widgets::ShowStatus(std::string_view text) {
-    DrawBevel(40, 450, 415, 465, BevelSunken);
+    DrawBevel(layout::StatusBar, BevelSunken);
     graphics_.SetTextSize(0);
     graphics_.SetColour(WidgetColour::Text);
     graphics_.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Centre);
-    graphics_.OutTextXY(45, 457, text);
+    graphics_.OutTextXY(layout::StatusText.X, layout::StatusText.Y, text);
 }
 
 void Widgets::PressButton(std::string_view label, int x, int y) {

@@ -1,6 +1,8 @@
-#include "editor/MapCell.h"
+#include "editor/view/MapCell.h"
 
 #include <array>
+
+#include "core/BlockCodes.h"
 
 namespace tavrok {
 
@@ -36,9 +38,6 @@ constexpr std::array<WallSides, 17> WallStrips{{
     {false, false, false, false},  // 16 none
 }};
 
-// Architecture codes above this are floors of water, lava, slime and ceiling bars.
-constexpr uint8_t LastSolidArchitecture = 6;
-
 void SolidBar(Graphics& graphics, int x1, int y1, int x2, int y2, uint8_t colour) {
     graphics.SetFillStyle(FillStyle::Solid, colour);
     graphics.Bar(x1, y1, x2, y2);
@@ -52,7 +51,7 @@ void FillCell(Graphics& graphics, const Level& level, const Viewport& viewport, 
     const int row = w + viewport.OriginRow - 1;
     if (colour == MapColour::Plugin || colour == MapColour::StyleExtra) {
         graphics.SetFillPattern(ViewFillPattern, colour);
-    } else if (BlockAt(level, column, row).Architecture > LastSolidArchitecture) {
+    } else if (ReplacesFloor(BlockAt(level, column, row).Architecture)) {
         graphics.SetFillStyle(FillStyle::Interleave, colour);
     } else {
         graphics.SetFillStyle(FillStyle::Solid, colour);

@@ -12,8 +12,6 @@ namespace tavrok {
 inline constexpr std::string_view PaletteFileName = "tavrok.plt";
 inline constexpr std::string_view IconOnFileName = "FreeTav.IIN";
 inline constexpr std::string_view IconOffFileName = "ShutTav.IIN";
-constexpr int IconX = 15;
-constexpr int IconY = 450;
 
 inline constexpr std::string_view MenuText =
     "F1-New  F2-Save  F3-Open    F4-Build  F5-Test    F6-Make Alias  F7-Run Alias    "

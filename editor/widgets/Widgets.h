@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/panels/ScreenLayout.h"
 #include "platform/Graphics.h"
 #include "platform/Platform.h"
 
@@ -57,6 +58,9 @@ constexpr uint32_t WaitKeyMicrosecondsPerPoll = 10;
 // Draws bevel (x1, y1)-(x2, y2): mode 1 raised, 0 sunken. The face takes colour 211, the
 // top and left edges the first colour, the right edge and the row under y2 the second.
 void DrawBevel(Graphics& graphics, int x1, int y1, int x2, int y2, int mode);
+inline void DrawBevel(Graphics& graphics, const ScreenRect& rect, int mode) {
+    DrawBevel(graphics, rect.X1, rect.Y1, rect.X2, rect.Y2, mode);
+}
 
 // Draws text at x, y in the current colour, font and justification, cut with "..." when it
 // is not narrower than width.
@@ -74,6 +78,7 @@ class Widgets {
     void DrawBevel(int x1, int y1, int x2, int y2, int mode) {
         tavrok::DrawBevel(graphics_, x1, y1, x2, y2, mode);
     }
+    void DrawBevel(const ScreenRect& rect, int mode) { tavrok::DrawBevel(graphics_, rect, mode); }
     // A modal message with an "Ok" button; returns after one key.
     void InfoBox(std::string_view title, std::string_view line1, std::string_view line2,
                  std::string_view line3, std::string_view line4, std::string_view line5);
@@ -101,13 +106,15 @@ class Widgets {
     void FreeBuffers();
 
   private:
-    void AttentionFlash(int x1, int y1, int x2, int y2);
-    void AllocateBuffer(ScreenSaveBuffer& buffer, int x1, int y1, int x2, int y2,
-                        std::string_view what);
-    void SaveUnder(ScreenSaveBuffer& buffer, int x1, int y1, int x2, int y2);
+    // The flash around the inside of a sunken panel.
+    void AttentionFlash(const ScreenRect& inside);
+    void AllocateBuffer(ScreenSaveBuffer& buffer, const ScreenRect& saved, std::string_view what);
+    void SaveUnder(ScreenSaveBuffer& buffer, const ScreenRect& saved);
     // The three bevels of a modal box (raised, raised, sunken, each one pixel in) and its
     // title centred at (320, titleY).
-    void DrawBoxFrame(int x1, int y1, int x2, int y2, int titleY, std::string_view title);
+    void DrawBoxFrame(const ScreenRect& frame, int titleY, std::string_view title);
+    // The input panel emptied to black.
+    void ClearTextEntry();
     void DrawTextEntry(std::string_view shown);
 
     Graphics& graphics_;

@@ -1,4 +1,7 @@
-#include "editor/MapView.h"
+#include "editor/view/MapView.h"
+
+#include "core/BlockCodes.h"
+#include "editor/panels/ScreenLayout.h"
 
 namespace tavrok {
 
@@ -19,57 +22,47 @@ uint8_t BackgroundColour(const Block& block) {
 
 // Steps 4 and 5: doors, teleporters and cages.
 void DrawBars(Graphics& graphics, const Viewport& viewport, int v, int w, const Block& block) {
-    switch (block.Object) {
-        case 26:
-        case 28:
-        case 30:  // doors north-south, plain, gold, silver
-            DrawCrossBar(graphics, viewport, v, w, CrossBar::Horizontal, MapColour::Door);
-            break;
-        case 25:
-        case 27:
-        case 29:  // doors east-west
-            DrawCrossBar(graphics, viewport, v, w, CrossBar::Vertical, MapColour::Door);
-            break;
-        case 31:  // teleporter east-west
-            DrawCrossBar(graphics, viewport, v, w, CrossBar::Horizontal, MapColour::Monster);
-            break;
-        case 32:  // teleporter north-south
-            DrawCrossBar(graphics, viewport, v, w, CrossBar::Vertical, MapColour::Monster);
-            break;
-        default:
-            break;
+    const uint8_t object = block.Object;
+    if (IsNorthSouthDoor(object)) {
+        DrawCrossBar(graphics, viewport, v, w, CrossBar::Horizontal, MapColour::Door);
+    } else if (IsEastWestDoor(object)) {
+        DrawCrossBar(graphics, viewport, v, w, CrossBar::Vertical, MapColour::Door);
+    } else if (object == object_code::TeleporterEastWest) {
+        DrawCrossBar(graphics, viewport, v, w, CrossBar::Horizontal, MapColour::Monster);
+    } else if (object == object_code::TeleporterNorthSouth) {
+        DrawCrossBar(graphics, viewport, v, w, CrossBar::Vertical, MapColour::Monster);
     }
-    if (block.Architecture == 5) {  // cage north-south
+    if (block.Architecture == architecture_code::CageNorthSouth) {
         DrawCrossBar(graphics, viewport, v, w, CrossBar::Vertical, MapColour::Cage);
-    } else if (block.Architecture == 6) {  // cage east-west
+    } else if (block.Architecture == architecture_code::CageEastWest) {
         DrawCrossBar(graphics, viewport, v, w, CrossBar::Horizontal, MapColour::Cage);
     }
 }
 
 // Step 11: several discs may stand on one block, in this order.
 void DrawDiscs(Graphics& graphics, const Viewport& viewport, int v, int w, const Block& block) {
-    if (block.Entity == 1) {
+    if (block.Entity == entity_code::PlayerStart) {
         DrawMarker(graphics, viewport, v, w, MapColour::PlayerStart);
     }
-    if (block.Entity == 2) {
+    if (block.Entity == entity_code::DeathmatchStart) {
         DrawMarker(graphics, viewport, v, w, MapColour::DeathmatchStart);
     }
-    if (block.Entity >= 3 && block.Entity <= 14) {
+    if (IsMonster(block.Entity)) {
         DrawMarker(graphics, viewport, v, w, MapColour::Monster);
     }
-    if (block.Object >= 1 && block.Object <= 24) {
+    if (IsItem(block.Object)) {
         DrawMarker(graphics, viewport, v, w, MapColour::LevelEndLit);
     }
-    if (block.Baddie != 0) {
+    if (block.Baddie != baddie_code::None) {
         DrawMarker(graphics, viewport, v, w, MapColour::Trap);
     }
 }
 
-void DrawCompassLetter(Graphics& graphics, int x, int y, std::string_view letter) {
+void DrawCompassLetter(Graphics& graphics, ScreenPoint at, std::string_view letter) {
     graphics.SetColour(MapColour::CompassShadow);
-    graphics.OutTextXY(x + 1, y + 1, letter);
+    graphics.OutTextXY(at.X + 1, at.Y + 1, letter);
     graphics.SetColour(MapColour::CompassLetter);
-    graphics.OutTextXY(x, y, letter);
+    graphics.OutTextXY(at.X, at.Y, letter);
 }
 
 }  // namespace
@@ -81,27 +74,27 @@ void DrawBlock(Graphics& graphics, const Level& level, const Viewport& viewport,
     const int w = ViewRowOf(viewport, row);
 
     FillCell(graphics, level, viewport, v, w, BackgroundColour(block));
-    if (block.Architecture == 4) {  // column
+    if (block.Architecture == architecture_code::Column) {
         FillCell(graphics, level, viewport, v, w, MapColour::Door);
     }
-    if (block.Entity == 16) {  // end of level
+    if (block.Entity == entity_code::EndOfLevel) {
         FillCell(graphics, level, viewport, v, w,
                  block.Light == 0 ? MapColour::LevelEndDark : MapColour::LevelEndLit);
     }
     DrawBars(graphics, viewport, v, w, block);
-    if (block.Architecture == 3) {  // style extra
+    if (block.Architecture == architecture_code::StyleExtra) {
         FillCell(graphics, level, viewport, v, w, MapColour::StyleExtra);
     }
-    if (block.Plugin != 0) {
+    if (HasPlugin(block)) {
         FillCell(graphics, level, viewport, v, w, MapColour::Plugin);
     }
     if (block.Shape != 0) {
         DrawWalls(graphics, viewport, v, w, block.Shape, MapColour::Wall);
     }
-    if (block.Architecture == 1) {  // window
+    if (block.Architecture == architecture_code::Window) {
         DrawWalls(graphics, viewport, v, w, block.Shape, MapColour::Door);
     }
-    if (block.Object >= 33 && block.Object <= 35) {  // buttons and switch
+    if (IsButton(block.Object)) {
         DrawWalls(graphics, viewport, v, w, block.Shape, MapColour::Button);
     }
     DrawDiscs(graphics, viewport, v, w, block);
@@ -112,10 +105,10 @@ void DrawBlock(Graphics& graphics, const Level& level, const Viewport& viewport,
 
 void RedrawView(Graphics& graphics, const Level& level, const Viewport& viewport) {
     graphics.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    DrawCompassLetter(graphics, 222, 20, "N");
-    DrawCompassLetter(graphics, 222, 440, "S");
-    DrawCompassLetter(graphics, 425, 245, "E");
-    DrawCompassLetter(graphics, 7, 245, "W");
+    DrawCompassLetter(graphics, layout::CompassNorth, "N");
+    DrawCompassLetter(graphics, layout::CompassSouth, "S");
+    DrawCompassLetter(graphics, layout::CompassEast, "E");
+    DrawCompassLetter(graphics, layout::CompassWest, "W");
 
     // One pixel wider and taller than the cells: the frame's inner face right of and below the
     // view is cleared too.

@@ -1,0 +1,151 @@
+#include "editor/panels/Screen.h"
+
+#include "core/FatalError.h"
+#include "core/WallShapes.h"
+#include "editor/panels/ImageFile.h"
+#include "editor/panels/ItemPanel.h"
+#include "editor/panels/PaletteFile.h"
+#include "editor/panels/ScreenLayout.h"
+#include "editor/view/MapView.h"
+
+namespace tavrok {
+
+namespace {
+
+void SetText(Graphics& graphics, int size, HorizontalJustify horizontal, VerticalJustify vertical) {
+    graphics.SetColour(WidgetColour::Text);
+    graphics.SetTextSize(size);
+    graphics.SetTextJustify(horizontal, vertical);
+}
+
+void TextAt(Graphics& graphics, ScreenPoint at, std::string_view text) {
+    SetText(graphics, 0, HorizontalJustify::Left, VerticalJustify::Top);
+    graphics.OutTextXY(at.X, at.Y, text);
+}
+
+void LetterAt(Graphics& graphics, ScreenPoint at, std::string_view text, int size) {
+    SetText(graphics, size, HorizontalJustify::Centre, VerticalJustify::Centre);
+    graphics.OutTextXY(at.X, at.Y, text);
+}
+
+void Bevel(Graphics& graphics, const ScreenRect& rect, int mode) {
+    DrawBevel(graphics, rect.X1, rect.Y1, rect.X2, rect.Y2, mode);
+}
+
+// An outer sunken bevel with a raised one just inside it.
+void DrawPanelFrame(Graphics& graphics, const ScreenRect& rect) {
+    Bevel(graphics, rect, BevelSunken);
+    Bevel(graphics, rect.Inner(), BevelRaised);
+}
+
+void DrawPanels(Editor& editor) {
+    using namespace layout;
+    Graphics& graphics = editor.graphics;
+    graphics.SetFillStyle(FillStyle::Solid, WidgetColour::Face);
+    Bevel(graphics, WholeScreen, BevelRaised);
+    Bevel(graphics, MapViewFrame, BevelSunken);
+    Bevel(graphics, NoticePanel, BevelSunken);
+    Bevel(graphics, InputPanel, BevelSunken);
+    editor.widgets.ClearInputPanel();
+    DrawPanelFrame(graphics, WorldPropertiesPanel);
+    DrawPanelFrame(graphics, MapToolsPanel);
+    for (int row = 0; row < PropertyRows; ++row) {
+        Bevel(graphics, PropertyButton(row).Rect, BevelRaised);
+    }
+    DrawPanelFrame(graphics, StylesBox);
+    // The variant buttons come with their labels "1", "2", "3".
+    DrawVariantButtons(graphics, editor.panelSelection.CurrentVariant);
+    TextAt(graphics, StylesLabel, "Styles");
+    TextAt(graphics, VariantLabel, "Variant");
+    for (int row = 0; row < PropertyRows; ++row) {
+        Bevel(graphics, PropertyField(row), BevelSunken);
+    }
+    for (int category = 1; category <= ItemCategories; ++category) {
+        Bevel(graphics, CategoryButton(category).Rect, BevelRaised);
+        Bevel(graphics, CategoryField(category), BevelSunken);
+    }
+    TextAt(graphics, WorldPropertiesTitle, "World Properties");
+    TextAt(graphics, MapToolsTitle, "Map Tools");
+}
+
+void DrawButtonLetters(Graphics& graphics) {
+    using namespace layout;
+    for (int row = 0; row < PropertyRows; ++row) {
+        const std::string_view label = PropertyButtonLabels[static_cast<std::size_t>(row)];
+        LetterAt(graphics, PropertyButton(row).Letter, label, label.size() == 1 ? 0 : 2);
+    }
+    for (int category = 1; category <= ItemCategories; ++category) {
+        LetterAt(graphics, CategoryButton(category).Letter, CategoryLetter(category), 0);
+    }
+}
+
+void DrawMenuBar(Graphics& graphics) {
+    Bevel(graphics, layout::MenuBar, BevelRaised);
+    for (const ScreenRect& segment : layout::MenuSegments) {
+        Bevel(graphics, segment, BevelRaised);
+    }
+    TextAt(graphics, layout::MenuText, MenuText);
+    TextAt(graphics, layout::VersionText, VersionText);
+}
+
+void DrawLabelsAndHeader(Editor& editor) {
+    using namespace layout;
+    Graphics& graphics = editor.graphics;
+    // The plug-in row stays empty until the item panel is redrawn.
+    for (int category = 1; category < ItemCategories; ++category) {
+        TextAt(graphics, CategoryText(category), CategoryLabel(editor, category));
+    }
+    const Level& level = editor.core.level;
+    TextAt(graphics, PropertyText(PropertyStyle), editor.core.styles.Slot(level.Style).StyleName);
+    TextAt(graphics, PropertyText(PropertyNextMap), level.NextMap);
+}
+
+}  // namespace
+
+void StartGraphics(Editor& editor) {
+    // The DOS editor handed the graphics library the "SVGA256" driver and a detection routine
+    // that always chose its 640 x 480 x 256 mode; here the window is that mode.
+    editor.platform.EnterGraphicsMode();
+    editor.graphics.ClearScreen();
+}
+
+void SetEditorColours(Graphics& graphics) {
+    for (const EditorColour& colour : EditorColours) {
+        graphics.SetPaletteEntry(colour.Index, colour.Value);
+    }
+}
+
+void DrawEditorIcon(Editor& editor, std::string_view name) {
+    DrawIconFile(editor.graphics, editor.DataFile(name), layout::AssistantIcon.X,
+                 layout::AssistantIcon.Y);
+}
+
+void SetupScreen(Editor& editor, bool startGraphics) {
+    Graphics& graphics = editor.graphics;
+    if (startGraphics) {
+        StartGraphics(editor);
+    }
+    if (!LoadPalette(graphics, editor.DataFile(PaletteFileName))) {
+        FatalError("Error Opening TAVROK.PLT Palette File !");
+    }
+    SetEditorColours(graphics);
+    DrawPanels(editor);
+    DrawButtonLetters(graphics);
+    SetText(graphics, 0, HorizontalJustify::Left, VerticalJustify::Top);
+    const ScreenPoint wad = layout::PropertyText(layout::PropertyWadFile);
+    DrawFittedText(graphics, wad.X, wad.Y, layout::WadFileTextWidth, editor.core.settings.WadFile);
+    const ScreenPoint name = layout::PropertyText(layout::PropertyLevelName);
+    graphics.OutTextXY(name.X, name.Y, editor.core.level.LevelName);
+    DrawMenuBar(graphics);
+    DrawEditorIcon(editor, IconOnFileName);
+    ClassifyWallShapes(editor.core.level);
+    RedrawView(graphics, editor.core.level, editor.viewport);
+    DrawCursor(graphics, editor.core.level, editor.viewport, editor.CursorColumn, editor.CursorRow);
+    DrawLabelsAndHeader(editor);
+    DrawPanelFrame(graphics, layout::BlockInfoPanel);
+    TextAt(graphics, layout::BlockInfoTitle, "Current Block Info");
+    editor.panelSelection.CurrentCategory = 1;
+    DrawCategoryMarker(graphics, editor.panelSelection.CurrentCategory);
+}
+
+}  // namespace tavrok
