@@ -1,8 +1,9 @@
 #pragma once
 // The editor's state for its whole run: the level core with the editor's 70 message slots,
-// the map view's window and cursor, the panel selection, the tip timer, the mouse pointer, the
-// widgets with their two screen-save buffers, the wired commands, and the platform it draws
-// and reads through.
+// the map position (view and cursor), the panel selection, the tip timer, the target being
+// chosen, the mouse, the widgets with their two screen-save buffers, the wired commands, and
+// the platform it draws and reads through. Each group is a value of its own, so that the
+// parts that need one group take only that.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,7 +13,7 @@
 #include "core/LevelCore.h"
 #include "core/Random.h"
 #include "editor/EditorHooks.h"
-#include "editor/mouse/Pointer.h"
+#include "editor/mouse/EditorMouse.h"
 #include "editor/panels/PanelSelection.h"
 #include "editor/view/Viewport.h"
 #include "editor/widgets/Widgets.h"
@@ -23,6 +24,22 @@ namespace tavrok {
 
 // Seconds since midnight as the DOS editor counted them: 16-bit, so the value wraps.
 uint16_t SecondsSinceMidnight(const TimeOfDay& time);
+
+// Where the user is on the map: the view's window and the cursor block.
+struct MapPosition {
+    Viewport viewport;
+    int CursorColumn = 1;
+    int CursorRow = 1;
+    int DrawnCursorColumn = 1;  // where the cursor mark was last drawn
+    int DrawnCursorRow = 1;
+};
+
+// While On, ENTER gives the block at (Column, Row) a target: the block the cursor is on then.
+struct Targeting {
+    bool On = false;
+    uint8_t Column = 0;
+    uint8_t Row = 0;
+};
 
 struct TipTimer {
     bool On = true;
@@ -41,16 +58,11 @@ class Editor {
     Graphics& graphics;
     LevelCore core{EditorMessageSlots};
     ArchitectureLabels architectureLabels;
-    Viewport viewport;
-    int CursorColumn = 1;
-    int CursorRow = 1;
-    int DrawnCursorColumn = 1;  // where the cursor mark was last drawn
-    int DrawnCursorRow = 1;
+    MapPosition map;
     PanelSelection panelSelection;
     TipTimer tipTimer;
-    int MouseFactorX = 3;
-    int MouseFactorY = 3;
-    Pointer pointer;
+    Targeting targeting;
+    EditorMouse mouse;
     Widgets widgets;
     Random random{0};
     DataFileFinder findDataFile;

@@ -35,7 +35,9 @@ bool RunPass(Editor& editor, KeyCode key) {
     if (cursorCommand) {
         RunCommand(editor, binding->Id, binding->Argument);
     }
-    FollowCursor(editor);
+    if (FollowCursor(editor.map, editor.graphics, editor.core.level)) {
+        RunHook(editor.hooks.ShowBlockInfo, editor.map.CursorColumn, editor.map.CursorRow);
+    }
     if (binding != nullptr && !cursorCommand) {
         RunCommand(editor, binding->Id, binding->Argument);
     }

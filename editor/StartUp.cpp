@@ -14,11 +14,11 @@ namespace {
 
 void SetStartDefaults(Editor& editor) {
     editor.SeedRandom();
-    editor.viewport = Viewport{};
-    editor.viewport.SetZoom(StartZoom);
+    editor.map.viewport = Viewport{};
+    editor.map.viewport.SetZoom(StartZoom);
     SetSettingsDefaults(editor.core.settings);
-    editor.CursorColumn = editor.CursorRow = 1;
-    editor.DrawnCursorColumn = editor.DrawnCursorRow = 1;
+    editor.map.CursorColumn = editor.map.CursorRow = 1;
+    editor.map.DrawnCursorColumn = editor.map.DrawnCursorRow = 1;
     editor.panelSelection = PanelSelection{};
     StartLevelCore(editor.core);
 }
@@ -59,9 +59,9 @@ void LoadCommandLineLevel(Editor& editor, const std::string& path) {
     widgets.ShowNotice("", "Done", "");
     editor.platform.DelayMs(DoneWait_ms);
     widgets.ShowNotice("", "", "");
-    RedrawView(editor.graphics, editor.core.level, editor.viewport);
-    DrawCursor(editor.graphics, editor.core.level, editor.viewport, editor.CursorColumn,
-               editor.CursorRow);
+    RedrawView(editor.graphics, editor.core.level, editor.map.viewport);
+    DrawCursor(editor.graphics, editor.core.level, editor.map.viewport, editor.map.CursorColumn,
+               editor.map.CursorRow);
     ShowLevelHeader(editor);
     DrawItemPanel(editor);
 }
@@ -72,9 +72,9 @@ void StartEditor(Editor& editor, const std::vector<std::string>& args) {
     editor.core.level.NextMap = "start";
     SetStartDefaults(editor);
     editor.SeedRandom();
-    editor.CursorColumn = editor.CursorRow = 1;
+    editor.map.CursorColumn = editor.map.CursorRow = 1;
     SetupScreen(editor, true);
-    ClearPointerImages(editor.pointer);
+    ClearPointerImages(editor.mouse.pointer);
     ShowBetaNotes(editor);
     editor.widgets.ShowStatus(WelcomeText);
     editor.platform.DelayMs(WelcomeWait_ms);
@@ -84,7 +84,7 @@ void StartEditor(Editor& editor, const std::vector<std::string>& args) {
         LoadCommandLineLevel(editor, args.front());
     }
     RunHook(editor.hooks.StartMouse);
-    editor.viewport.OriginColumn = editor.viewport.OriginRow = 1;
+    editor.map.viewport.OriginColumn = editor.map.viewport.OriginRow = 1;
     editor.tipTimer.LastTipTime = SecondsSinceMidnight(editor.platform.Now());
 }
 

@@ -11,13 +11,13 @@ void ToggleTipTimer(Editor& editor) {
 }
 
 void SwitchMouseMode(Editor& editor) {
-    if (editor.MouseFactorX == 3) {
+    if (editor.mouse.MouseFactorX == 3) {
         editor.widgets.ShowStatus("Setting Win95 Mouse Mode :(");
-    } else if (editor.MouseFactorX == 8) {
+    } else if (editor.mouse.MouseFactorX == 8) {
         editor.widgets.ShowStatus("Setting DOS Mouse Mode :/");
     }
-    editor.MouseFactorX = editor.MouseFactorX == 3 ? 8 : 3;
-    editor.MouseFactorY = editor.MouseFactorY == 3 ? 10 : 3;
+    editor.mouse.MouseFactorX = editor.mouse.MouseFactorX == 3 ? 8 : 3;
+    editor.mouse.MouseFactorY = editor.mouse.MouseFactorY == 3 ? 10 : 3;
 }
 
 void SelectVariant(Editor& editor, int variant) {

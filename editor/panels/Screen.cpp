@@ -139,8 +139,8 @@ void SetupScreen(Editor& editor, bool startGraphics) {
     DrawMenuBar(graphics);
     DrawEditorIcon(editor, IconOnFileName);
     ClassifyWallShapes(editor.core.level);
-    RedrawView(graphics, editor.core.level, editor.viewport);
-    DrawCursor(graphics, editor.core.level, editor.viewport, editor.CursorColumn, editor.CursorRow);
+    RedrawView(graphics, editor.core.level, editor.map.viewport);
+    DrawCursor(graphics, editor.core.level, editor.map.viewport, editor.map.CursorColumn, editor.map.CursorRow);
     DrawLabelsAndHeader(editor);
     DrawPanelFrame(graphics, layout::BlockInfoPanel);
     TextAt(graphics, layout::BlockInfoTitle, "Current Block Info");

@@ -25,8 +25,8 @@ struct MainLoopTest : ::testing::Test {
         }
     }
     void Place(int column, int row) {
-        editor.CursorColumn = column;
-        editor.CursorRow = row;
+        editor.map.CursorColumn = column;
+        editor.map.CursorRow = row;
         Press({0});
     }
     std::string StatusIs(std::string_view text) {
@@ -56,16 +56,16 @@ class CursorKeys : public MainLoopTest, public ::testing::WithParamInterface<Cur
 
 TEST_P(CursorKeys, MoveClampAndScroll) {
     const CursorCase& c = GetParam();
-    editor.viewport.OriginColumn = 11;
-    editor.viewport.OriginRow = 11;
+    editor.map.viewport.OriginColumn = 11;
+    editor.map.viewport.OriginRow = 11;
     Place(c.Column, c.Row);
     Press({c.Key});
-    EXPECT_EQ(editor.CursorColumn, c.ExpectedColumn);
-    EXPECT_EQ(editor.CursorRow, c.ExpectedRow);
-    EXPECT_EQ(editor.viewport.OriginColumn, c.OriginColumn);
-    EXPECT_EQ(editor.viewport.OriginRow, c.OriginRow);
-    EXPECT_EQ(editor.DrawnCursorColumn, c.ExpectedColumn);
-    EXPECT_EQ(editor.DrawnCursorRow, c.ExpectedRow);
+    EXPECT_EQ(editor.map.CursorColumn, c.ExpectedColumn);
+    EXPECT_EQ(editor.map.CursorRow, c.ExpectedRow);
+    EXPECT_EQ(editor.map.viewport.OriginColumn, c.OriginColumn);
+    EXPECT_EQ(editor.map.viewport.OriginRow, c.OriginRow);
+    EXPECT_EQ(editor.map.DrawnCursorColumn, c.ExpectedColumn);
+    EXPECT_EQ(editor.map.DrawnCursorRow, c.ExpectedRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,18 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST_F(MainLoopTest, OneStepPastTheEastEdgeScrollsExactlyOneColumn) {
-    editor.viewport.OriginColumn = 1;
+    editor.map.viewport.OriginColumn = 1;
     Place(40, 5);  // the last visible column at zoom 2
-    EXPECT_EQ(editor.viewport.OriginColumn, 1);
+    EXPECT_EQ(editor.map.viewport.OriginColumn, 1);
     Press({keys::Right});
-    EXPECT_EQ(editor.CursorColumn, 41);
-    EXPECT_EQ(editor.viewport.OriginColumn, 2);
+    EXPECT_EQ(editor.map.CursorColumn, 41);
+    EXPECT_EQ(editor.map.viewport.OriginColumn, 2);
 }
 
 TEST_F(MainLoopTest, AJumpWestOfTheViewPutsTheOriginOnTheCursor) {
-    editor.viewport.OriginColumn = 11;
+    editor.map.viewport.OriginColumn = 11;
     Place(3, 5);
-    EXPECT_EQ(editor.viewport.OriginColumn, 3);
+    EXPECT_EQ(editor.map.viewport.OriginColumn, 3);
 }
 
 TEST_F(MainLoopTest, ACursorMoveRedrawsTheOldAndNewBlocks) {
@@ -108,8 +108,8 @@ TEST_F(MainLoopTest, ACursorMoveRedrawsTheOldAndNewBlocks) {
     Press({keys::Right});
     EXPECT_EQ(infoShown, 1);
     ReferenceScreen reference;
-    RedrawView(reference.graphics, editor.core.level, editor.viewport);
-    DrawCursor(reference.graphics, editor.core.level, editor.viewport, 2, 1);
+    RedrawView(reference.graphics, editor.core.level, editor.map.viewport);
+    DrawCursor(reference.graphics, editor.core.level, editor.map.viewport, 2, 1);
     EXPECT_EQ(FirstDifference(*session.framebuffer, *reference.framebuffer, 15, 30, 414, 429), "");
     Press({keys::Up, 0});
     EXPECT_EQ(infoShown, 1) << "nothing moved, nothing redrawn";
@@ -119,28 +119,28 @@ TEST_F(MainLoopTest, ZoomCyclesWithItsStatusText) {
     const int expected[] = {3, 4, 1, 2};
     for (int zoom : expected) {
         Press({CharKey('z')});
-        EXPECT_EQ(editor.viewport.Zoom, zoom);
+        EXPECT_EQ(editor.map.viewport.Zoom, zoom);
         EXPECT_EQ(StatusIs("Zoom Level set to " + std::to_string(zoom)), "");
     }
     Press({CharKey('Z')});
-    EXPECT_EQ(editor.viewport.Zoom, 3);
+    EXPECT_EQ(editor.map.viewport.Zoom, 3);
 }
 
 TEST_F(MainLoopTest, ZoomPutsTheCursorTopLeftWhereTheGridAllows) {
     Place(50, 50);  // scrolls the zoom 2 view to (11, 11)
-    editor.viewport.SetZoom(3);
+    editor.map.viewport.SetZoom(3);
     Press({CharKey('z')});
-    EXPECT_EQ(editor.viewport.Zoom, 4);
-    EXPECT_EQ(editor.viewport.OriginColumn, 35);
-    EXPECT_EQ(editor.viewport.OriginRow, 35);
+    EXPECT_EQ(editor.map.viewport.Zoom, 4);
+    EXPECT_EQ(editor.map.viewport.OriginColumn, 35);
+    EXPECT_EQ(editor.map.viewport.OriginRow, 35);
     Press({CharKey('z')});
-    EXPECT_EQ(editor.viewport.Zoom, 1);
-    EXPECT_EQ(editor.viewport.OriginColumn, 1) << "zoom 1 always has the origin (1, 1)";
-    EXPECT_EQ(editor.viewport.OriginRow, 1);
+    EXPECT_EQ(editor.map.viewport.Zoom, 1);
+    EXPECT_EQ(editor.map.viewport.OriginColumn, 1) << "zoom 1 always has the origin (1, 1)";
+    EXPECT_EQ(editor.map.viewport.OriginRow, 1);
     Place(20, 10);
     Press({CharKey('z')});
-    EXPECT_EQ(editor.viewport.OriginColumn, 11);
-    EXPECT_EQ(editor.viewport.OriginRow, 10);
+    EXPECT_EQ(editor.map.viewport.OriginColumn, 11);
+    EXPECT_EQ(editor.map.viewport.OriginRow, 10);
 }
 
 TEST_F(MainLoopTest, F9SwitchesTheAssistantAndItsIcon) {
@@ -166,12 +166,12 @@ TEST_F(MainLoopTest, F9SwitchesTheAssistantAndItsIcon) {
 
 TEST_F(MainLoopTest, CtrlMSwitchesTheMouseMode) {
     Press({keys::CtrlM});
-    EXPECT_EQ(editor.MouseFactorX, 8);
-    EXPECT_EQ(editor.MouseFactorY, 10);
+    EXPECT_EQ(editor.mouse.MouseFactorX, 8);
+    EXPECT_EQ(editor.mouse.MouseFactorY, 10);
     EXPECT_EQ(StatusIs("Setting Win95 Mouse Mode :("), "");
     Press({keys::CtrlM});
-    EXPECT_EQ(editor.MouseFactorX, 3);
-    EXPECT_EQ(editor.MouseFactorY, 3);
+    EXPECT_EQ(editor.mouse.MouseFactorX, 3);
+    EXPECT_EQ(editor.mouse.MouseFactorY, 3);
     EXPECT_EQ(StatusIs("Setting DOS Mouse Mode :/"), "");
 }
 
@@ -197,7 +197,7 @@ TEST_F(MainLoopTest, CtrlRShowsTheTargetViewUntilAKey) {
     Press({keys::CtrlR});
     EXPECT_EQ(session.platform.PendingKeys(), 0u) << "the target view waits for a key";
     const Framebuffer after = *session.framebuffer;
-    RedrawView(editor.graphics, editor.core.level, editor.viewport);
+    RedrawView(editor.graphics, editor.core.level, editor.map.viewport);
     EXPECT_EQ(FirstDifference(after, *session.framebuffer, 15, 30, 414, 429), "")
         << "and gives the normal view back afterwards";
 }
@@ -210,7 +210,7 @@ TEST_F(MainLoopTest, ACursorCommandRunsBeforeTheCursorIsFollowedAnyOtherAfter) {
     hooks.ShowBlockInfo = [&](int, int) { order += "Info "; };
     hooks.commands.Set(Command::RunSetup, [&](int) { order += "Setup "; });
     Press({0, keys::Right});
-    editor.CursorColumn = 5;  // as a click in the view leaves it
+    editor.map.CursorColumn = 5;  // as a click in the view leaves it
     Press({keys::F8});
     EXPECT_EQ(order, "CursorRight Info Info RunSetup Setup ");
 }

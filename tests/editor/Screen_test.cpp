@@ -219,14 +219,14 @@ TEST_F(SetupScreenTest, AMissingIconFileEndsTheEditor) {
 TEST_F(SetupScreenTest, DrawsTheMapWithTheCursorAndClassifiedWalls) {
     Level& level = editor.core.level;
     for (int x = 3; x <= 5; ++x) SetBlockField(level, BlockField::Shape, 16, x, 2);
-    editor.CursorColumn = 4;
-    editor.CursorRow = 2;
+    editor.map.CursorColumn = 4;
+    editor.map.CursorRow = 2;
     SetupScreen(editor, true);
     EXPECT_EQ(GetBlockField(level, BlockField::Shape, 3, 2), 12) << "walls classified first";
 
     ReferenceScreen reference;
-    RedrawView(reference.graphics, level, editor.viewport);
-    DrawCursor(reference.graphics, level, editor.viewport, 4, 2);
+    RedrawView(reference.graphics, level, editor.map.viewport);
+    DrawCursor(reference.graphics, level, editor.map.viewport, 4, 2);
     EXPECT_EQ(FirstDifference(screen, *reference.framebuffer, 15, 30, 414, 429), "");
     EXPECT_GT(CountColour(screen, 237, 45, 40, 55, 50), 0) << "cursor circle on block (4,2)";
 }
@@ -234,13 +234,13 @@ TEST_F(SetupScreenTest, DrawsTheMapWithTheCursorAndClassifiedWalls) {
 TEST_F(SetupScreenTest, ARebuildMakesCategoryBCurrentAndKeepsTheView) {
     editor.panelSelection.CurrentCategory = 5;
     editor.panelSelection.CurrentVariant = 3;
-    editor.viewport.SetZoom(4);
-    editor.viewport.OriginColumn = 35;
-    editor.viewport.OriginRow = 35;
+    editor.map.viewport.SetZoom(4);
+    editor.map.viewport.OriginColumn = 35;
+    editor.map.viewport.OriginRow = 35;
     SetupScreen(editor, true);
     EXPECT_EQ(editor.panelSelection.CurrentCategory, 1);
-    EXPECT_EQ(editor.viewport.Zoom, 4);
-    EXPECT_EQ(editor.viewport.OriginColumn, 35);
+    EXPECT_EQ(editor.map.viewport.Zoom, 4);
+    EXPECT_EQ(editor.map.viewport.OriginColumn, 35);
     EXPECT_EQ(CountColour(screen, 252, 472, 158, 474, 255), 2);
     EXPECT_EQ(session.Pixel(472, 165), 252);
     EXPECT_EQ(session.Pixel(452, 105), 212) << "variant 3 pressed";

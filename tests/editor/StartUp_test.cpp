@@ -101,8 +101,8 @@ TEST_F(StartUpTest, WelcomesForTwoAndAHalfSecondsThenPointsToTheHelp) {
     EXPECT_EQ(editor.core.level.LevelName, "No Name Level");
     EXPECT_EQ(editor.core.settings.WadFile, "/opt/quake/id1/gfx/base.wad");
     EXPECT_EQ(editor.core.styles.StyleCount, 2);
-    EXPECT_EQ(editor.viewport.Zoom, 2);
-    EXPECT_EQ(editor.viewport.Span, 39);
+    EXPECT_EQ(editor.map.viewport.Zoom, 2);
+    EXPECT_EQ(editor.map.viewport.Span, 39);
     EXPECT_TRUE(editor.tipTimer.On);
     EXPECT_EQ(editor.tipTimer.LastTipTime, 12 * 3600 + 2);  // sampled after the 2.5 s wait
 }
@@ -151,8 +151,8 @@ TEST_F(StartUpTest, LoadsTheLevelOfTheCommandLine) {
         if (delay_ms != GoodbyeWait_ms) return;
         checked = true;
         ReferenceScreen reference;
-        RedrawView(reference.graphics, editor.core.level, editor.viewport);
-        DrawCursor(reference.graphics, editor.core.level, editor.viewport, 1, 1);
+        RedrawView(reference.graphics, editor.core.level, editor.map.viewport);
+        DrawCursor(reference.graphics, editor.core.level, editor.map.viewport, 1, 1);
         EXPECT_EQ(FirstDifference(*session.framebuffer, *reference.framebuffer, 15, 30, 414, 429),
                   "");
         EXPECT_GT(CountColour(*session.framebuffer, 201, 45, 50, 54, 59), 0) << "lit block (4,3)";
