@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSession.h"
+#include "ScreenText.h"
 #include "core/FatalError.h"
 #include "editor/HaltSignal.h"
 #include "editor/panels/ImageFile.h"
@@ -96,28 +97,59 @@ TEST_F(SetupScreenTest, DrawsEveryRegion) {
     }
 }
 
-TEST_F(SetupScreenTest, DrawsTheTextsInPanelTextColour) {
+TEST_F(SetupScreenTest, DrawsEveryLabelAndValueWhereTheLayoutPutsIt) {
     SetupScreen(editor, true);
-    struct Area {
+    const std::string menu =
+        "F1-New  F2-Save  F3-Open    F4-Build  F5-Test    F6-Make Alias  F7-Run Alias    "
+        "F8-Setup   F9-Pim";
+    const std::string wad = FittedText(editor.graphics, 140, editor.core.settings.WadFile);
+    ASSERT_NE(wad, std::string(editor.core.settings.WadFile)) << "the fixture's name is cut";
+    const std::string style(editor.core.styles.Slot(1).StyleName);
+    ASSERT_FALSE(style.empty());
+    struct Region {
         const char* What;
-        int X1, Y1, X2, Y2;
+        ScreenRect Rect;
+        std::vector<ExpectedText> Texts;
     };
-    const Area withText[] = {
-        {"menu text", 15, 2, 160, 13},     {"menu text end", 480, 2, 600, 13},
-        {"version", 620, 2, 637, 13},      {"World Properties", 475, 67, 560, 77},
-        {"Map Tools", 475, 147, 540, 157}, {"Current Block Info", 475, 266, 580, 276},
-        {"Styles", 428, 81, 468, 88},      {"letter N", 476, 86, 484, 94},
-        {"F10", 476, 122, 484, 130},       {"letter +", 476, 245, 484, 253},
-        {"level name", 491, 86, 560, 94},  {"style name", 491, 98, 560, 106},
-        {"WAD file", 491, 110, 620, 118},  {"next map", 491, 122, 520, 130},
-        {"B label", 491, 161, 560, 169},   {"X label", 491, 233, 560, 241},
+    const Region regions[] = {
+        {"menu bar", {1, 1, 638, 14}, {TextAt({15, 2}, menu), TextAt({620, 2}, "0.6")}},
+        {"World Properties", {471, 66, 634, 84}, {TextAt({475, 66}, "World Properties")}},
+        {"Map Tools", {471, 146, 634, 157}, {TextAt({475, 146}, "Map Tools")}},
+        {"Current Block Info", {471, 265, 634, 277}, {TextAt({475, 265}, "Current Block Info")}},
+        {"Styles box",
+         {426, 80, 470, 104},
+         {TextAt({428, 80}, "Styles"), TextAt({428, 89}, "Variant")}},
+        {"variant buttons",
+         {430, 105, 462, 116},
+         {LetterAt({435, 109}, "1"), LetterAt({446, 109}, "2"), LetterAt({457, 109}, "3")}},
+        {"N", {475, 85, 485, 96}, {LetterAt({480, 89}, "N")}},
+        {"T", {475, 97, 485, 108}, {LetterAt({480, 101}, "T")}},
+        {"W", {475, 109, 485, 120}, {LetterAt({480, 113}, "W")}},
+        {"F10", {475, 121, 485, 132}, {LetterAt({480, 125}, "F10", 2)}},
+        {"level name", {486, 84, 634, 95}, {TextAt({491, 84}, "Test Level")}},
+        {"style name", {486, 96, 634, 107}, {TextAt({491, 96}, style)}},
+        {"WAD file", {486, 108, 634, 119}, {TextAt({491, 108}, wad)}},
+        {"next map", {486, 120, 634, 131}, {TextAt({491, 120}, "e1m2")}},
     };
-    for (const Area& a : withText) {
-        EXPECT_GT(CountColour(screen, 245, a.X1, a.Y1, a.X2, a.Y2), 0) << a.What;
+    for (const Region& region : regions) {
+        EXPECT_EQ(TextDifference(screen, region.Rect, region.Texts), "") << region.What;
     }
-    EXPECT_EQ(CountColour(screen, 245, 489, 245, 629, 255), 0) << "the + field stays empty";
-    EXPECT_EQ(CountColour(screen, 245, 631, 108, 639, 120), 0) << "the WAD file is cut at 140";
-    // Every text stays inside the region the layout gives it.
+    const char* const labels[] = {
+        "Normal Block", "Normal Low",        "Dripping sound", "Health 15HPP",
+        "Player Start", "Windows (not yet)", "Splat",          ""};
+    const std::string letters = "BLSOEAX+";
+    for (int k = 0; k < 8; ++k) {
+        const int y = 160 + 12 * k;
+        EXPECT_EQ(TextDifference(screen, {475, y, 485, y + 11},
+                                 {LetterAt({480, y + 4}, letters.substr(k, 1))}),
+                  "")
+            << "category letter " << letters[static_cast<std::size_t>(k)];
+        EXPECT_EQ(
+            TextDifference(screen, {486, y - 1, 634, y + 10}, {TextAt({491, y - 1}, labels[k])}),
+            "")
+            << "category label " << k + 1 << " (the + row stays empty)";
+    }
+    // No text reaches past the regions the layout gives.
     EXPECT_EQ(CountColour(screen, 245, 0, 16, 13, 479), 0);
     EXPECT_EQ(CountColour(screen, 245, 636, 16, 639, 479), 0);
 }
