@@ -1,0 +1,186 @@
+#include "platform/CursesTerminal.h"
+
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+
+#include "platform/TextView.h"
+
+namespace tavrok {
+
+namespace {
+
+// Escape alone is a key here; escape sequences of cursor and function keys arrive faster.
+constexpr int EscapeDelay_ms = 25;
+
+// The PC colour numbers 0..7 (black, blue, green, cyan, red, magenta, brown, light grey) in
+// the terminal's order; 8..15 are their bright forms.
+constexpr short CursesColours[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Line-drawing stand-ins for the box and shade characters where the locale has no Unicode.
+chtype LineDrawingOf(char32_t character) {
+    switch (character) {
+        case U'▓':
+            return ACS_CKBOARD;
+        case U'═':
+            return ACS_HLINE;
+        case U'║':
+            return ACS_VLINE;
+        case U'╔':
+            return ACS_ULCORNER;
+        case U'╗':
+            return ACS_URCORNER;
+        case U'╚':
+            return ACS_LLCORNER;
+        case U'╝':
+            return ACS_LRCORNER;
+        default:
+            return '?';
+    }
+}
+
+std::string TerminalProblem() {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') return "TERM is not set: cannot use the terminal";
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        return "standard input and output must be a terminal";
+    }
+    return {};
+}
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() = default;
+
+std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string* error) {
+    if (std::string problem = TerminalProblem(); !problem.empty()) {
+        if (error) *error = problem;
+        return nullptr;
+    }
+    std::setlocale(LC_ALL, "");
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
+        if (error) {
+            *error = std::string("TERM=") + std::getenv("TERM") +
+                     " is not a terminal type this system knows";
+        }
+        return nullptr;
+    }
+    std::unique_ptr<CursesTerminal> terminal(new CursesTerminal());
+    cbreak();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    set_escdelay(EscapeDelay_ms);
+    terminal->unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    if (has_colors() && start_color() == OK) {
+        terminal->colours_ = true;
+        terminal->sixteenColours_ = COLORS >= 16;
+    }
+    return terminal;
+}
+
+CursesTerminal::~CursesTerminal() { endwin(); }
+
+void CursesTerminal::Show(const TextScreen& screen) {
+    shown_ = screen;
+    Draw();
+}
+
+int CursesTerminal::PairOf(int foreground, int background) {
+    const auto known = pairs_.find({foreground, background});
+    if (known != pairs_.end()) return known->second;
+    if (nextPair_ >= COLOR_PAIRS ||
+        init_pair(static_cast<short>(nextPair_), static_cast<short>(foreground),
+                  static_cast<short>(background)) != OK) {
+        return -1;
+    }
+    pairs_[{foreground, background}] = nextPair_;
+    return nextPair_++;
+}
+
+void CursesTerminal::DrawCell(int y, int x, const TextCell& cell) {
+    attr_t attributes = A_NORMAL;
+    int pair = -1;
+    if (colours_) {
+        const int colour = static_cast<int>(cell.Foreground);
+        int foreground = CursesColours[colour & 7];
+        if (colour >= 8 && sixteenColours_) foreground += 8;
+        if (colour >= 8 && !sixteenColours_) attributes |= A_BOLD;
+        pair = PairOf(foreground, CursesColours[static_cast<int>(cell.Background) & 7]);
+    }
+    if (pair < 0) {
+        // No colours: what stands on a coloured background is shown in reverse video.
+        attributes = cell.Background == TextColour::Black ? A_NORMAL : A_REVERSE;
+        pair = 0;
+    }
+    if (unicode_ || cell.Character < 0x80) {
+        const wchar_t text[2] = {static_cast<wchar_t>(cell.Character), L'\0'};
+        cchar_t wide;
+        setcchar(&wide, text, attributes, static_cast<short>(pair), nullptr);
+        mvadd_wch(y, x, &wide);
+    } else {
+        mvaddch(y, x, LineDrawingOf(cell.Character) | attributes | COLOR_PAIR(pair));
+    }
+}
+
+void CursesTerminal::Draw() {
+    int rows = 0;
+    int columns = 0;
+    getmaxyx(stdscr, rows, columns);
+    const TextView view = ViewOfScreen(shown_.Focus(), columns, rows);
+    erase();
+    for (int y = 0; y < view.Rows; ++y) {
+        for (int x = 0; x < view.Columns; ++x) {
+            DrawCell(y, x, shown_.Cell(view.FirstColumn + x, view.FirstRow + y));
+        }
+    }
+    if (view.Note) {
+        attrset(A_REVERSE);
+        mvaddnstr(rows - 1, 0, CutViewNote(view).c_str(), columns - 1);
+        attrset(A_NORMAL);
+    }
+    const int cursorX = shown_.CursorColumn() - view.FirstColumn;
+    const int cursorY = shown_.CursorRow() - view.FirstRow;
+    const bool cursorShown = cursorX >= 0 && cursorX < view.Columns && cursorY >= 0 &&
+                             cursorY < view.Rows && cursorX < TextScreen::Columns;
+    curs_set(cursorShown ? 1 : 0);
+    if (cursorShown) move(cursorY, cursorX);
+    refresh();
+}
+
+TextKey CursesTerminal::ReadKey() {
+    for (;;) {
+        wint_t key = 0;
+        const int got = get_wch(&key);
+        if (got == ERR) return {TextKeyKind::End};
+        if (got == KEY_CODE_YES) {
+            if (key == KEY_RESIZE) {
+                Draw();
+                continue;
+            }
+            if (key == KEY_ENTER) return {TextKeyKind::Enter};
+            if (key == KEY_BACKSPACE) return {TextKeyKind::Backspace};
+            return {TextKeyKind::Other};
+        }
+        if (key == 27) return {TextKeyKind::Escape};
+        if (key == L'\r' || key == L'\n') return {TextKeyKind::Enter};
+        if (key == 127 || key == 8) return {TextKeyKind::Backspace};
+        // A character that takes one cell; double-width and combining characters would not
+        // line up with the screen's cells.
+        if (std::iswprint(key) && wcwidth(static_cast<wchar_t>(key)) == 1) {
+            return {TextKeyKind::Character, static_cast<char32_t>(key)};
+        }
+        return {TextKeyKind::Other};
+    }
+}
+
+}  // namespace tavrok

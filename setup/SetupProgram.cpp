@@ -1,0 +1,113 @@
+#include "setup/SetupProgram.h"
+
+#include <cstring>
+#include <ostream>
+
+#include "core/FileReplace.h"
+#include "core/TextReader.h"
+#include "setup/AskDirectory.h"
+#include "setup/SetupLayout.h"
+#include "setup/SetupScreen.h"
+#include "setup/Utf8Text.h"
+
+namespace tavrok::setup {
+
+std::ostream& operator<<(std::ostream& out, const SetupOutcome& outcome) {
+    return out << "SetupOutcome{exit " << outcome.ExitCode << ", \"" << outcome.Message << "\"}";
+}
+
+Settings ReadSettingsOrDefaults(const SetupPlaces& places) {
+    Settings settings;
+    SetSettingsDefaults(settings, places.HomeDirectory);
+    if (const std::optional<std::string> text = ReadWholeFile(places.SettingsPath)) {
+        LoadSettingsFromText(settings, *text);
+    }
+    return settings;
+}
+
+namespace {
+
+constexpr std::u32string_view SaveFailedTitle = U"SETTINGS.INF was not saved";
+constexpr std::u32string_view PressAKey = U"Press a key";
+
+void ShowMenu(TextScreen& screen, TextTerminal& terminal) {
+    screen.MoveCursor(MenuCursorColumn, MenuCursorRow);
+    screen.SetFocus(MenuBox);
+    terminal.Show(screen);
+}
+
+void ClearScreen(TextScreen& screen, TextTerminal& terminal) {
+    screen.SetForeground(TextColour::LightGrey);
+    screen.SetBackground(TextColour::Black);
+    screen.Clear();
+    screen.SetFocus(TextScreen::Whole);
+    terminal.Show(screen);
+}
+
+// The reason stays on the screen until the user has read it and pressed a key.
+void ShowSaveFailure(TextScreen& screen, TextTerminal& terminal, std::string_view reason) {
+    DrawAskBox(screen);
+    screen.SetForeground(TextColour::Yellow);
+    screen.MoveCursor(1, AskTitleRow);
+    CenterText(screen, SaveFailedTitle);
+    screen.SetForeground(TextColour::LightGrey);
+    screen.MoveCursor(1, AskValueRow);
+    CenterText(screen, FitText(DecodeUtf8(reason), AskInsideWidth));
+    screen.SetForeground(TextColour::Yellow);
+    screen.MoveCursor(1, FieldRow);
+    CenterText(screen, PressAKey);
+    terminal.Show(screen);
+    terminal.ReadKey();
+}
+
+// Writes the six lines through a new file that replaces the old one only when it is whole.
+SetupOutcome SaveAndEnd(TextScreen& screen, TextTerminal& terminal, const Settings& settings,
+                        const SetupPlaces& places) {
+    const ReplaceResult result = ReplaceFileContents(places.SettingsPath, SettingsToText(settings));
+    if (result.Ok()) {
+        ClearScreen(screen, terminal);
+        return {};
+    }
+    const std::string reason = std::strerror(result.Error);
+    ShowSaveFailure(screen, terminal, reason);
+    ClearScreen(screen, terminal);
+    return {1, "cannot save " + places.SettingsPath + ": " + reason};
+}
+
+// Asks for one directory and stores the answer; false when the keys ended first.
+bool AskInto(AskContext& context, BoundedText<255>& directory, std::u32string_view title) {
+    const std::optional<std::string> value = AskDirectory(context, title, directory.view());
+    if (!value) return false;
+    directory = *value;
+    return true;
+}
+
+}  // namespace
+
+SetupOutcome RunSetupProgram(TextScreen& screen, TextTerminal& terminal,
+                             const SetupPlaces& places) {
+    Settings settings = ReadSettingsOrDefaults(places);
+    DrawMenuScreen(screen);
+    terminal.Show(screen);
+    AskContext context{screen, terminal, places.HomeDirectory};
+    for (;;) {
+        const TextKey key = terminal.ReadKey();
+        bool answered = true;
+        if (key.Kind == TextKeyKind::Escape) return SaveAndEnd(screen, terminal, settings, places);
+        if (key.Kind == TextKeyKind::End) answered = false;
+        if (key == TextKey{TextKeyKind::Character, U'1'}) {
+            answered = AskInto(context, settings.PluginDir, PluginTitle);
+        } else if (key == TextKey{TextKeyKind::Character, U'2'}) {
+            answered = AskInto(context, settings.QuakeDir, QuakeTitle);
+        } else if (key == TextKey{TextKeyKind::Character, U'3'}) {
+            answered = AskInto(context, settings.BspDir, BspTitle);
+        }
+        if (!answered) {
+            ClearScreen(screen, terminal);
+            return {1, "the terminal closed before Esc; " + places.SettingsPath + " not written"};
+        }
+        ShowMenu(screen, terminal);
+    }
+}
+
+}  // namespace tavrok::setup
