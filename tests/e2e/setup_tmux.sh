@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# tavrok-setup in a real terminal: tmux runs it as a new user would in a fresh directory,
+# types the three directories, resizes the terminal meanwhile and saves with Esc; the written
+# SETTINGS.INF is compared byte for byte and gridbake then starts with it. Then the failures:
+# TERM unset or unknown, a SETTINGS.INF that cannot be saved; and a terminal without colours.
+#
+# usage: setup_tmux.sh TAVROK_SETUP GRIDBAKE EXAMPLES_DIR
+set -euo pipefail
+
+setup=$1
+gridbake=$2
+examples=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-setup-e2e.XXXXXX")
+# A tmux server of our own, on a socket in the work directory, without any user config.
+tmux_() { tmux -S "$work/tmux.sock" -f /dev/null "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen:" >&2
+    tmux_ capture-pane -p -t "$pane" 2>/dev/null >&2 || true
+    exit 1
+}
+
+# Waits until the pane shows the text (up to 10 s).
+wait_for() {
+    for _ in $(seq 100); do
+        tmux_ capture-pane -p -t "$pane" 2>/dev/null | grep -qF -- "$1" && return 0
+        sleep 0.1
+    done
+    fail "the screen never showed \"$1\""
+}
+# Waits until the file exists (the program has ended).
+wait_file() {
+    for _ in $(seq 100); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$1 never appeared"
+}
+
+# Starts the program in a new 80 x 25 session, in directory $1, with TERM $2 (set in the
+# command: tmux gives its panes a TERM of its own); its exit code goes to $1/rc and its
+# standard error to $1/err.
+start() {
+    pane=$(tmux_ new-session -d -P -F '#{pane_id}' -x 80 -y 25 -c "$1" \
+        -e LANG=C.UTF-8 -e HOME="$work/home" \
+        "TERM='$2' '$setup' 2>'$1/err'; echo \$? >'$1/rc'")
+}
+
+mkdir -p "$work/home" "$work/fresh"
+
+# --- A fresh directory: the three directories typed, Esc saves.
+start "$work/fresh" tmux-256color
+wait_for "Tavrok Lame Setup Program"
+screen=$(tmux_ capture-pane -p -e -t "$pane")
+# The title bar: light cyan (bright cyan, SGR 96) on blue (44).
+head -1 <<<"$screen" | grep -q $'\e\\[96m\e\\[44m' || head -1 <<<"$screen" | grep -q $'\e\\[44m\e\\[96m' ||
+    fail "the title bar is not light cyan on blue: $(head -1 <<<"$screen" | cat -v)"
+tmux_ capture-pane -p -t "$pane" | sed -n 5p | grep -qF "╔═══════════════════════════╗" ||
+    fail "the menu box is not drawn with the double-line characters"
+
+tmux_ send-keys -t "$pane" 1
+wait_for "Enter Plug-Ins Directory"
+tmux_ send-keys -t "$pane" -l "~/plug-ins"
+tmux_ send-keys -t "$pane" Enter
+wait_for "1-Plug-ins directory"
+tmux_ send-keys -t "$pane" 2
+wait_for "Enter Quake Directory"
+tmux_ send-keys -t "$pane" -l "$work/quake//"
+tmux_ send-keys -t "$pane" Enter
+
+# A terminal too small: the menu box still shows, with a note of what is shown.
+tmux_ resize-window -t "$pane" -x 40 -y 12
+wait_for "Showing columns 15-54, rows 5-15"
+tmux_ capture-pane -p -t "$pane" | grep -qF "3-BSP utils directory" || fail "the menu is not shown when small"
+tmux_ send-keys -t "$pane" 3
+wait_for "Enter BSP Utils Directory"
+tmux_ resize-window -t "$pane" -x 80 -y 25
+wait_for "Tavrok Lame Setup Program"
+tmux_ capture-pane -p -t "$pane" | grep -qF "Showing columns" && fail "the note stays on a large terminal"
+tmux_ send-keys -t "$pane" -l "/opt/quake-tools"
+tmux_ send-keys -t "$pane" Enter
+wait_for "1-Plug-ins directory"
+tmux_ send-keys -t "$pane" x 9 Up F1
+tmux_ send-keys -t "$pane" Escape
+wait_file "$work/fresh/rc"
+[ "$(cat "$work/fresh/rc")" = 0 ] || fail "exit code $(cat "$work/fresh/rc") after Esc; $(cat "$work/fresh/err")"
+[ ! -s "$work/fresh/err" ] || fail "standard error: $(cat "$work/fresh/err")"
+printf '%s\r\n' "[Directories]" "$work/home/qbsp/quake101.wad" "/opt/quake-tools/" "$work/quake/" \
+    "$work/home/plug-ins/" "mymap.lev" >"$work/expected"
+cmp "$work/expected" "$work/fresh/SETTINGS.INF" ||
+    fail "SETTINGS.INF: $(cat -A "$work/fresh/SETTINGS.INF")"
+[ "$(ls -A "$work/fresh")" = "$(printf 'SETTINGS.INF\nerr\nrc')" ] || fail "other files: $(ls -A "$work/fresh")"
+echo "PASS: a fresh directory gets its SETTINGS.INF"
+
+# gridbake starts with it.
+cp "$examples/styles.inf" "$work/fresh/"
+(cd "$work/fresh" && "$gridbake" "$examples/levels/demo.lev" demo >"$work/gridbake.out" 2>&1) ||
+    fail "gridbake did not start with the written SETTINGS.INF: $(cat "$work/gridbake.out")"
+[ -s "$work/fresh/demo.map" ] || fail "gridbake wrote no map"
+echo "PASS: gridbake starts with it"
+
+# --- TERM unset: one line, without touching the terminal.
+set +e
+env -u TERM "$setup" >"$work/unset.out" 2>&1
+code=$?
+set -e
+[ "$code" -ne 0 ] || fail "TERM unset: exit code 0"
+[ "$(wc -l <"$work/unset.out")" -eq 1 ] && grep -q "TERM is not set" "$work/unset.out" ||
+    fail "TERM unset: $(cat "$work/unset.out")"
+echo "PASS: TERM unset"
+
+# --- TERM unknown, in a real terminal: one line on standard error, exit code 1.
+mkdir "$work/unknown"
+start "$work/unknown" no-such-terminal-type
+wait_file "$work/unknown/rc"
+[ "$(cat "$work/unknown/rc")" = 1 ] || fail "unknown TERM: exit code $(cat "$work/unknown/rc")"
+[ "$(wc -l <"$work/unknown/err")" -eq 1 ] && grep -q "no-such-terminal-type" "$work/unknown/err" ||
+    fail "unknown TERM: $(cat "$work/unknown/err")"
+[ ! -e "$work/unknown/SETTINGS.INF" ] || fail "unknown TERM: SETTINGS.INF written"
+echo "PASS: TERM unknown"
+
+# --- A SETTINGS.INF that cannot be saved (a directory of that name): the reason on the screen
+# until a key, exit code 1, the reason on standard error.
+mkdir -p "$work/blocked/SETTINGS.INF"
+start "$work/blocked" tmux-256color
+wait_for "Tavrok Lame Setup Program"
+tmux_ send-keys -t "$pane" Escape
+wait_for "SETTINGS.INF was not saved"
+wait_for "Is a directory"
+tmux_ send-keys -t "$pane" Space
+wait_file "$work/blocked/rc"
+[ "$(cat "$work/blocked/rc")" = 1 ] || fail "failed save: exit code $(cat "$work/blocked/rc")"
+grep -q "cannot save SETTINGS.INF: Is a directory" "$work/blocked/err" ||
+    fail "failed save: standard error $(cat "$work/blocked/err")"
+[ -d "$work/blocked/SETTINGS.INF" ] || fail "failed save: the directory is gone"
+echo "PASS: a failed save is reported"
+
+# --- A terminal without colours: the coloured backgrounds in reverse video.
+mkdir "$work/mono"
+start "$work/mono" xterm-mono
+wait_for "Tavrok Lame Setup Program"
+tmux_ capture-pane -p -e -t "$pane" | head -1 | grep -q $'\e\\[7m' ||
+    fail "no colours: the title bar is not in reverse video"
+tmux_ send-keys -t "$pane" Escape
+wait_file "$work/mono/rc"
+[ "$(cat "$work/mono/rc")" = 0 ] || fail "no colours: exit code $(cat "$work/mono/rc")"
+echo "PASS: a terminal without colours"
