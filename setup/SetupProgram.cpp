@@ -1,9 +1,9 @@
 #include "setup/SetupProgram.h"
 
-#include <cstring>
 #include <ostream>
 
-#include "core/FileReplace.h"
+#include "core/FileError.h"
+#include "core/SafeFileWrite.h"
 #include "core/TextReader.h"
 #include "setup/AskDirectory.h"
 #include "setup/SetupLayout.h"
@@ -63,12 +63,12 @@ void ShowSaveFailure(TextScreen& screen, TextTerminal& terminal, std::string_vie
 // Writes the six lines through a new file that replaces the old one only when it is whole.
 SetupOutcome SaveAndEnd(TextScreen& screen, TextTerminal& terminal, const Settings& settings,
                         const SetupPlaces& places) {
-    const ReplaceResult result = ReplaceFileContents(places.SettingsPath, SettingsToText(settings));
+    const SafeWriteResult result = SafeWriteFile(places.SettingsPath, SettingsToText(settings));
     if (result.Ok()) {
         ClearScreen(screen, terminal);
         return {};
     }
-    const std::string reason = std::strerror(result.Error);
+    const std::string reason = FileErrorText(result.Error);
     ShowSaveFailure(screen, terminal, reason);
     ClearScreen(screen, terminal);
     return {1, "cannot save " + places.SettingsPath + ": " + reason};
