@@ -51,7 +51,7 @@ void LoadSettings(Settings& settings, const std::string& path) {
     const std::optional<std::string> text = ReadWholeFile(path, &error);
     if (error == FileReadError::CannotOpen) {
         std::string message(SettingsOpenErrorPrefix);
-        FatalError(message.append(path).append(" !"));
+        FatalError(message.append(path).append(" !\n").append(SettingsCreateHint));
     }
     if (!text) FatalError(std::string(SettingsLoadErrorMessage));
     LoadSettingsFromText(settings, *text);

@@ -23,6 +23,9 @@ constexpr std::string_view SettingsFileName = "SETTINGS.INF";
 // The fatal messages of the settings. The editor shows the two save messages itself, from
 // the SaveSettingsResult, when it quits.
 constexpr std::string_view SettingsOpenErrorPrefix = "Error Openin ";  // + file name + " !"
+// The line under the message of a missing SETTINGS.INF: how a new user gets one.
+constexpr std::string_view SettingsCreateHint =
+    "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF here.";
 constexpr std::string_view SettingsLoadErrorMessage = "Error in loading Settings from File !";
 constexpr std::string_view SettingsCreateErrorMessage = "Error Saving Settings while Quiting.";
 constexpr std::string_view SettingsWriteErrorMessage = "Error in save Settings to File !";
@@ -34,7 +37,8 @@ void SetSettingsDefaults(Settings& settings);
 void SetSettingsDefaults(Settings& settings, std::string_view homeDirectory);
 
 // Reads the six lines; a missing file ends the program through FatalError with
-// "Error Openin " + path + " !", a read error with "Error in loading Settings from File !".
+// "Error Openin " + path + " !" and, on the next line, SettingsCreateHint; a read error with
+// "Error in loading Settings from File !".
 void LoadSettings(Settings& settings, const std::string& path);
 void LoadSettingsFromText(Settings& settings, std::string_view text);
 

@@ -123,7 +123,10 @@ TEST_F(GridbakeTest, StartUpFailuresAreFatal) {
     fs::remove(dir.Path() / "SETTINGS.INF");
     out.str("");
     EXPECT_EQ(Run({"demo"}), 1);
-    EXPECT_EQ(out.str(), "Error Openin SETTINGS.INF !\n\n");
+    EXPECT_EQ(out.str(),
+              "Error Openin SETTINGS.INF !\n"
+              "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF "
+              "here.\n\n");
     EXPECT_FALSE(fs::exists(dir.Path() / "demo.map"));
 }
 

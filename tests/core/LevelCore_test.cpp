@@ -69,7 +69,10 @@ TEST(StartLevelCore, MissingSettingsOrWrongStylesAreFatal) {
     CurrentDirectory inside(dir.Path());
     std::filesystem::remove(dir.Path() / "SETTINGS.INF");
     LevelCore core(EditorMessageSlots);
-    EXPECT_EQ(FatalMessageOf([&] { StartLevelCore(core); }), "Error Openin SETTINGS.INF !");
+    EXPECT_EQ(
+        FatalMessageOf([&] { StartLevelCore(core); }),
+        "Error Openin SETTINGS.INF !\n"
+        "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF here.");
     dir.Write("styles.inf", "2\r\n");
     EXPECT_EQ(FatalMessageOf([&] { StartLevelCore(core); }),
               "Fatal Error: Styles Version Error, was 2 should be 3");

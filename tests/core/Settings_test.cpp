@@ -62,8 +62,10 @@ TEST(LoadSettings, MissingFileIsFatal) {
     TempDir dir;
     test::CurrentDirectory inside(dir.Path());
     Settings settings;
-    EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
-              "Error Openin SETTINGS.INF !");
+    EXPECT_EQ(
+        FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
+        "Error Openin SETTINGS.INF !\n"
+        "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF here.");
 }
 
 TEST(LoadSettings, ReadErrorIsFatal) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# tavrok-setup in a real terminal: tmux runs it as a new user would in a fresh directory,
-# types the three directories, resizes the terminal meanwhile and saves with Esc; the written
-# SETTINGS.INF is compared byte for byte and gridbake then starts with it. Then the failures:
+# tavrok-setup in a real terminal: gridbake without a SETTINGS.INF says to run it; tmux runs
+# it as a new user would in a fresh directory, types the three directories, resizes the
+# terminal meanwhile and saves with Esc; the written SETTINGS.INF is compared byte for byte
+# and gridbake then starts with it. Then the failures:
 # TERM unset or unknown, a SETTINGS.INF that cannot be saved; and a terminal without colours.
 #
 # usage: setup_tmux.sh TAVROK_SETUP GRIDBAKE EXAMPLES_DIR
@@ -47,7 +48,19 @@ start() {
         "TERM='$2' '$setup' 2>'$1/err'; echo \$? >'$1/rc'")
 }
 
-mkdir -p "$work/home" "$work/fresh"
+mkdir -p "$work/home" "$work/fresh" "$work/first"
+
+# --- Before setup: gridbake says how to get a SETTINGS.INF.
+cp "$examples/styles.inf" "$work/first/"
+set +e
+(cd "$work/first" && "$gridbake" "$examples/levels/demo.lev" demo >"$work/first.out" 2>&1)
+code=$?
+set -e
+[ "$code" -eq 1 ] || fail "gridbake without SETTINGS.INF: exit code $code"
+grep -qx "Error Openin SETTINGS.INF !" "$work/first.out" &&
+    grep -q "^To create it, run tavrok-setup" "$work/first.out" ||
+    fail "gridbake without SETTINGS.INF: $(cat "$work/first.out")"
+echo "PASS: gridbake without SETTINGS.INF names tavrok-setup"
 
 # --- A fresh directory: the three directories typed, Esc saves.
 start "$work/fresh" tmux-256color

@@ -257,7 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Taverr: not enough mem for InfoBox; ibsize = 27375 maxavail = 100\n\n", true},
         FatalCase{"NoSettingsFile",
                   [](EditorSession& s) { std::filesystem::remove(s.Path("SETTINGS.INF")); },
-                  "Error Openin SETTINGS.INF !\n\n", false},
+                  "Error Openin SETTINGS.INF !\n"
+                  "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF "
+                  "here.\n\n",
+                  false},
         FatalCase{"StylesOfAnotherVersion",
                   [](EditorSession& s) { std::ofstream(s.Path("styles.inf")) << "2\r\n"; },
                   "Fatal Error: Styles Version Error, was 2 should be 3\n\n", false},
