@@ -42,7 +42,7 @@ TEST(ExampleLevel, ConvertsIntoASealedMap) {
         status = GridbakeMain({"levels/demo.lev"}, env);
     }
     ASSERT_EQ(status, 0) << err.str();
-    EXPECT_EQ(out.str(), "Tavrok ** Building Map...\n");
+    EXPECT_EQ(out.str(), "Tavrok ** Building Map...\nWrote levels/demo.map\n");
 
     const test::MapFile map = test::ReadMap(ReadText(dir.Path() / "levels" / "demo.map"));
     StyleTable styles;

@@ -86,7 +86,7 @@ TEST_F(GridbakeTest, ConvertsTheLevelIntoTheMapOfTheSameName) {
     WriteLevel("demo.lev", DemoLevel);
     dir.Write("styles.inf", StylesInf("*noplug"));
     EXPECT_EQ(Run({"demo"}), 0);
-    EXPECT_EQ(out.str(), "Tavrok ** Building Map...\n");
+    EXPECT_EQ(out.str(), "Tavrok ** Building Map...\nWrote demo.map\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(pauses, (std::vector<int>{150}));
     EXPECT_EQ(Files(), (std::vector<std::string>{"SETTINGS.INF", "demo.lev", "demo.map", "plugins",
@@ -197,8 +197,96 @@ TEST_F(GridbakeTest, ButtonsThroughAPluginAreAnnounced) {
               "2\r\ndoors\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
               "brushes\r\n0\r\n\r\n0\r\n\r\n");
     EXPECT_EQ(Run({"demo"}), 0);
-    EXPECT_EQ(out.str(), "Tavrok ** Building Map..Set Button at 3,2\n.\n");
+    EXPECT_EQ(out.str(), "Tavrok ** Building Map..Set Button at 3,2\n.\nWrote demo.map\n");
     EXPECT_NE(dir.Read("demo.map").find("func_button"), std::string::npos);
+}
+
+// --help and --version come before anything else: no file is read or written, whatever else
+// the command line holds; a bad option is one line on standard error and status 2.
+TEST_F(GridbakeTest, HelpVersionAndBadOptions) {
+    WriteLevel("demo.lev", DemoLevel);
+    const std::vector<std::string> before = Files();
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_TRUE(out.str().starts_with("Usage: gridbake [OPTION]... LEVEL [MAP]\n")) << out.str();
+    EXPECT_NE(out.str().find("--check"), std::string::npos);
+    out.str("");
+    EXPECT_EQ(Run({"demo", "--version", "--bogus"}), 0);
+    EXPECT_EQ(out.str(), "gridbake (Tavrok) " TAVROK_VERSION "\n");
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--bogus", "demo"}, "unknown option '--bogus'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"demo", "--seed"}, "option '--seed' needs a value"},
+        {{"--seed", "-1", "demo"}, "the seed '-1' is not a whole number 0..4294967295"},
+        {{"--seed=4294967296", "demo"},
+         "the seed '4294967296' is not a whole number 0..4294967295"},
+        {{"--check=yes", "demo"}, "option '--check' takes no value"},
+    };
+    for (const auto& [args, line] : bad) {
+        out.str(""), err.str("");
+        EXPECT_EQ(Run(args), 2) << args[0];
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), "gridbake: " + line + " (gridbake --help lists the options)\n");
+    }
+    EXPECT_EQ(Files(), before);
+    WriteLevel("--help.lev", DemoLevel);
+    out.str("");
+    EXPECT_EQ(Run({"--", "--help"}), 0) << "after --, a level named --help";
+    EXPECT_EQ(out.str(), "Tavrok ** Building Map...\nWrote --help.map\n");
+}
+
+// The same level, settings and seed give the same bytes; the seed changes the random choices.
+TEST_F(GridbakeTest, SeedMakesTheMapRepeatable) {
+    std::string picture = "picture 1 1\n";
+    for (int row = 0; row < 6; ++row) picture += "######\n";
+    WriteLevel("room.lev", picture + "end\n");
+    dir.Write("styles.inf", StylesInf("*noplug"));
+    EXPECT_EQ(Run({"--seed", "77", "room", "a"}), 0);
+    EXPECT_EQ(Run({"room", "b", "--seed=77"}), 0);
+    EXPECT_EQ(Run({"--seed", "78", "room", "c"}), 0);
+    EXPECT_EQ(dir.Read("a.map"), dir.Read("b.map"));
+    EXPECT_NE(dir.Read("a.map"), dir.Read("c.map")) << "24 walls drawn from two textures";
+}
+
+// --check lists each planted fault on its own line, block by block in the order of the grid
+// walk, then the level-wide ones, ends with status 3 and writes no map.
+TEST_F(GridbakeTest, CheckFindsThePlantedFaults) {
+    std::string text = "picture 2 2\n-##B\n####\n.T..\nend\ntarget 3 3 9 9\n";
+    for (int i = 0; i < EditorMessageSlots; ++i) {
+        text += "message " + std::to_string(i % 50 + 1) + " " + std::to_string(20 + i / 50) +
+                " 1 note\n";
+    }
+    WriteLevel("faults.lev", text);
+    const std::vector<std::string> before = Files();
+    EXPECT_EQ(Run({"--check", "faults"}), 3);
+    EXPECT_EQ(out.str(),
+              "(2,2) the door opens onto solid rock on its west side\n"
+              "(5,2) the button has no target: it opens nothing\n"
+              "(3,3) the target link points to (9,9), where there is no block\n"
+              "(3,4) the teleporter has no target: it sends the player out of the level\n"
+              "(3,4) the teleporter has no room on either side (west and east)\n"
+              "(level) no player start: the level cannot be played\n"
+              "(level) the message table is full (70 messages): the editor takes no more\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(Files(), before);
+}
+
+// The counts are those of the map the converter would write: a full grid of monsters is far
+// past both limits.
+TEST_F(GridbakeTest, CheckCountsEntitiesAndBrushesOfTheMap) {
+    std::string picture = "picture 1 1\n";
+    for (int row = 0; row < GridSize; ++row) picture += std::string(GridSize, 'M') + "\n";
+    WriteLevel("crowd.lev", picture + "end\n");
+    EXPECT_EQ(Run({"crowd", "--check"}), 3);
+    EXPECT_EQ(out.str(),
+              "(level) no player start: the level cannot be played\n"
+              "(level) the map has 2501 entities; Quake loads at most 1024\n"
+              "(level) the map has 5200 brushes; above 4096 the map compilers switch to a larger "
+              "format\n");
+
+    WriteLevel("fine.lev", "picture 1 1\n###\n#P#\n#-#\n#t#\n###\nend\ntarget 2 4 1 1\n");
+    out.str("");
+    EXPECT_EQ(Run({"--check", "fine.lev"}), 0);
+    EXPECT_EQ(out.str(), "");
 }
 
 // A map too large for a tiny file system: the conversion fails with "No space left on device",
