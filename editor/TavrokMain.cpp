@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "core/CommandOptions.h"
 #include "core/Version.h"
 #include "editor/EditorMain.h"
+#include "editor/RenderScreen.h"
 #include "platform/Framebuffer.h"
 #include "platform/Graphics.h"
 #include "platform/SdlPlatform.h"
@@ -22,10 +25,54 @@ constexpr std::string_view HelpText =
     "styles.inf and SETTINGS.INF are read from the current directory; the editor writes\n"
     "SETTINGS.INF back when it quits. H in the editor shows the keys, ESC then Y quits.\n"
     "\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n"
+    "  --render LEVEL OUT.png   draw the editor's screen with LEVEL into OUT.png, without\n"
+    "                           a window or a display, and exit\n"
+    "    --zoom N               with --render: zoom level 1 (whole grid) .. 4 (closest)\n"
+    "    --at COLUMN,ROW        with --render: the block at the view's top-left corner\n"
+    "  --help                   show this help and exit\n"
+    "  --version                show the version and exit\n"
     "\n"
-    "Exit status: 0 after a confirmed quit; 1 a fatal error or no display; 2 a bad option.\n";
+    "Exit status: 0 after a confirmed quit or a written picture; 1 a fatal error, no\n"
+    "display or a picture that cannot be written; 2 a bad option.\n";
+
+constexpr OptionSpec TavrokOptionSpecs[] = {{"render", true}, {"zoom", true}, {"at", true}};
+
+// A whole number lo..hi written in decimal digits only.
+std::optional<int> WholeNumber(std::string_view text, int lo, int hi) {
+    if (text.empty() || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const int value = std::stoi(std::string(text));
+    return value >= lo && value <= hi ? std::optional<int>(value) : std::nullopt;
+}
+
+// The --render request of the options, or the fault of the command line.
+std::string RenderRequestOf(const CommandOptions& options, RenderRequest* request) {
+    if (!options.Has("render")) {
+        return options.Has("zoom") || options.Has("at") ? "--zoom and --at go with --render" : "";
+    }
+    if (options.Operands.size() != 1) return "--render takes a level and one picture file";
+    request->LevelPath = options.Values.find("render")->second;
+    request->PicturePath = options.Operands.front();
+    if (const auto zoom = options.Values.find("zoom"); zoom != options.Values.end()) {
+        const auto value = WholeNumber(zoom->second, 1, ZoomLevels);
+        if (!value) return "the zoom '" + zoom->second + "' is not 1..4";
+        request->Zoom = *value;
+    }
+    if (const auto at = options.Values.find("at"); at != options.Values.end()) {
+        const std::size_t comma = at->second.find(',');
+        const std::string_view text = at->second;
+        const auto column = WholeNumber(text.substr(0, comma), 1, GridSize);
+        const auto row = comma == std::string_view::npos
+                             ? std::nullopt
+                             : WholeNumber(text.substr(comma + 1), 1, GridSize);
+        if (!column || !row) return "'" + at->second + "' is not COLUMN,ROW (1..50 each)";
+        request->Column = column;
+        request->Row = row;
+    }
+    return "";
+}
 
 // tavrok [level file]
 //   One argument names a .lev file to load at start-up; with two or more nothing is loaded.
@@ -41,10 +88,23 @@ TavrokOptions OptionsFromEnvironment() {
     return options;
 }
 
+// The editor's screen drawn into a framebuffer of its own, no window opened.
+int RenderPicture(const RenderRequest& request) {
+    auto framebuffer = std::make_unique<Framebuffer>();
+    std::string error;
+    const std::optional<StrokeFont> font = LoadDefaultFont(&error);
+    if (!font) {
+        std::cerr << "tavrok: cannot load the editor's font: " << error << '\n';
+        return 1;
+    }
+    Graphics graphics(*framebuffer, *font);
+    return RenderLevelScreen(request, graphics, std::cerr);
+}
+
 }  // namespace
 
 int TavrokMain(const std::vector<std::string>& args) {
-    const CommandOptions options = ParseCommandOptions(args, {});
+    const CommandOptions options = ParseCommandOptions(args, TavrokOptionSpecs);
     if (options.Help) {
         std::cout << HelpText << std::flush;
         return 0;
@@ -53,9 +113,15 @@ int TavrokMain(const std::vector<std::string>& args) {
         std::cout << "tavrok (Tavrok) " << TavrokVersion << std::endl;
         return 0;
     }
-    if (!options.Error.empty()) {
-        std::cerr << UsageErrorLine("tavrok", options.Error) << std::endl;
+    RenderRequest render;
+    const std::string usageError =
+        options.Error.empty() ? RenderRequestOf(options, &render) : options.Error;
+    if (!usageError.empty()) {
+        std::cerr << UsageErrorLine("tavrok", usageError) << std::endl;
         return UsageErrorStatus;
+    }
+    if (!render.LevelPath.empty()) {
+        return RenderPicture(render);
     }
     auto framebuffer = std::make_unique<Framebuffer>();
     std::string error;

@@ -3,21 +3,28 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/ProcessSpawn.h"
+
 namespace tavrok {
 
-#ifndef TAVROK_DATA_DIR
-#define TAVROK_DATA_DIR ""
+#ifndef TAVROK_DATA_SUBDIR
+#error "TAVROK_DATA_SUBDIR comes from the build: the data directory under the prefix"
 #endif
-#ifndef TAVROK_BUILD_DATA_DIR
-#define TAVROK_BUILD_DATA_DIR ""
-#endif
+
+std::string SuiteDataDirectoryOf(const std::string& executablePath) {
+    if (executablePath.empty()) {
+        return "";
+    }
+    const std::filesystem::path bin = std::filesystem::path(executablePath).parent_path();
+    return (bin.parent_path() / TAVROK_DATA_SUBDIR).lexically_normal().string();
+}
+
+std::string SuiteDataDirectory() { return SuiteDataDirectoryOf(RunningExecutablePath()); }
 
 std::vector<std::string> DataSearchDirectories() {
     std::vector<std::string> dirs{""};
-    for (const char* dir : {TAVROK_DATA_DIR, TAVROK_BUILD_DATA_DIR}) {
-        if (*dir != '\0') {
-            dirs.emplace_back(dir);
-        }
+    if (std::string suite = SuiteDataDirectory(); !suite.empty()) {
+        dirs.push_back(std::move(suite));
     }
     return dirs;
 }

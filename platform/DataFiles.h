@@ -1,7 +1,8 @@
 #pragma once
 // Where the editor finds its own data files (palette, icons, pointers, font): the current
-// directory first, as on DOS, then the suite's installed data directory, then the data
-// directory of the build tree, so that an editor started from the build tree finds its data.
+// directory first, as on DOS, then the suite's data directory, share/tavrok beside the bin/
+// directory of the running program. The build tree has the same layout as an install, so one
+// rule serves a program run from the build tree, from any prefix, and from a moved install.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,13 @@
 
 namespace tavrok {
 
-// The directories searched, in order: "" (the current directory), the installed data
-// directory, the build tree's data directory.
+// The suite's data directory for a program at executablePath: PREFIX/share/tavrok for
+// PREFIX/bin/program; "" for an empty path.
+std::string SuiteDataDirectoryOf(const std::string& executablePath);
+// The same for the running program ("" when its location cannot be read).
+std::string SuiteDataDirectory();
+
+// The directories searched, in order: "" (the current directory), SuiteDataDirectory().
 std::vector<std::string> DataSearchDirectories();
 
 // The first of dirs holding a readable regular file called name ("" is the current

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the editor need, when any is missing.
-# Run by scripts/run.sh and scripts/test.sh, so each of them works on a fresh machine.
+# Run by scripts/run.sh and scripts/test.sh, so each of them works on a fresh machine. The
+# names are those of every Debian release from 12 (bookworm) on: libclang-rt-dev follows the
+# release's default clang.
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    libsdl2-dev libhersheyfont-dev hershey-fonts-data
+    clang libclang-rt-dev
+    libsdl2-dev libpng-dev libhersheyfont-dev hershey-fonts-data
     xvfb xauth xdotool x11-apps imagemagick tmux libncurses-dev
 )
 missing=()

@@ -41,6 +41,12 @@ TEST(DataFiles, TheCurrentDirectoryComesFirst) {
     EXPECT_EQ(FindDataFile("tavrok-missing.plt"), "tavrok-missing.plt") << "missing: the bare name";
 }
 
+TEST(DataFiles, TheSuiteDataLiesBesideTheProgramsDirectory) {
+    EXPECT_EQ(SuiteDataDirectoryOf("/opt/tv/bin/tavrok"), "/opt/tv/share/tavrok");
+    EXPECT_EQ(SuiteDataDirectoryOf("/home/a/x/../tv/bin/gridbake"), "/home/a/tv/share/tavrok");
+    EXPECT_EQ(SuiteDataDirectoryOf(""), "");
+}
+
 TEST(DataFiles, TheBuildTreeDataIsFoundFromAnyDirectory) {
     const test::TempDir dir;
     const test::CurrentDirectory here(dir.Path());

@@ -1,0 +1,80 @@
+#include "editor/RenderScreen.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/FatalError.h"
+#include "core/FileReplace.h"
+#include "core/LevelFile.h"
+#include "editor/Editor.h"
+#include "editor/MapView.h"
+#include "editor/StartUp.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/KeyCodes.h"
+#include "platform/PngImage.h"
+
+namespace tavrok {
+namespace {
+
+// Why a level cannot be shown, or "" when it loads.
+std::string LevelProblem(const std::string& path) {
+    Level level(EditorMessageSlots);
+    const LoadResult result = LoadLevel(level, PluginList{}, path);
+    switch (result) {
+        case LoadResultLoaded:
+            return "";
+        case LoadResultVersionMismatch:
+            return "not a level file of version " + std::to_string(LevelFileVersion);
+        case LoadResultMalformed:
+            return "the grid is larger than 50 x 50";
+        case LoadResultTruncated:
+            return "the file ends before the level";
+        default:
+            return std::strerror(result - 1);
+    }
+}
+
+void SetView(Editor& editor, const RenderRequest& request) {
+    Viewport& view = editor.viewport;
+    view.SetZoom(request.Zoom);
+    const int last = GridSize - view.Span;
+    editor.CursorColumn = std::clamp(request.Column.value_or(1), 1, GridSize);
+    editor.CursorRow = std::clamp(request.Row.value_or(1), 1, GridSize);
+    view.OriginColumn = static_cast<int16_t>(std::clamp(editor.CursorColumn, 1, last));
+    view.OriginRow = static_cast<int16_t>(std::clamp(editor.CursorRow, 1, last));
+    RedrawView(editor.graphics, editor.core.level, view);
+    DrawCursor(editor.graphics, editor.core.level, view, editor.CursorColumn, editor.CursorRow);
+}
+
+}  // namespace
+
+int RenderLevelScreen(const RenderRequest& request, Graphics& graphics, std::ostream& err) {
+    if (const std::string problem = LevelProblem(request.LevelPath); !problem.empty()) {
+        err << "tavrok: cannot read " << request.LevelPath << ": " << problem << '\n';
+        return 1;
+    }
+    HeadlessPlatform platform;
+    platform.QueueKey(keys::Enter);  // closes the first box, the beta notes
+    Editor editor(platform, graphics);
+    try {
+        StartEditor(editor, {request.LevelPath}, EditorHooks{});
+    } catch (const FatalErrorSignal& error) {
+        return ReportFatalError(error, err);
+    } catch (const ScriptExhausted&) {
+        err << "tavrok: the level " << request.LevelPath << " opened with a question\n";
+        return 1;
+    }
+    SetView(editor, request);
+    const std::string png = FramebufferToPng(graphics.Screen());
+    const ReplaceResult written = png.empty() ? ReplaceResult{ReplaceStage::Write, 0}
+                                              : ReplaceFileContents(request.PicturePath, png);
+    if (!written.Ok()) {
+        err << "tavrok: cannot write " << request.PicturePath << ": "
+            << (written.Error != 0 ? std::strerror(written.Error) : "the PNG encoder failed")
+            << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace tavrok

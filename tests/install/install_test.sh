@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, moves the prefix, and runs the installed programs
+# from a directory that has nothing to do with the build; then stages an install with DESTDIR.
+#
+# usage: install_test.sh CMAKE BUILD_DIR
+set -euo pipefail
+
+cmake=$1
+build=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cmake" --install "$build" --prefix "$work/first" > "$work/install.log" ||
+    { cat "$work/install.log"; fail "cmake --install into a fresh prefix"; }
+
+# What a user of the install needs, and nothing of the build's tests.
+expected=(
+    bin/tavrok bin/gridbake
+    share/tavrok/tavrok.plt share/tavrok/FreeTav.IIN share/tavrok/ShutTav.IIN
+    share/tavrok/arrow.cur share/tavrok/hand.cur share/tavrok/futural.jhf
+    share/tavrok/styles.inf share/tavrok/ReadMe.txt share/tavrok/Beta.txt
+    share/tavrok/plug-ins/PILLAR.PLG share/tavrok/examples/SETTINGS.INF
+    share/tavrok/examples/styles.inf share/tavrok/examples/levels/demo.lev
+    share/tavrok/examples/ReadMe.txt share/tavrok/examples/Beta.txt
+    share/man/man1/tavrok.1 share/man/man1/gridbake.1
+)
+for file in "${expected[@]}"; do
+    [ -f "$work/first/$file" ] || fail "not installed: $file"
+done
+[ -z "$(find "$work/first/bin" -name '*test*' -o -name 'fuzz_*' -o -name 'bench_*')" ] ||
+    fail "tests, fuzz targets or benchmarks were installed"
+for name in "$work"/first/bin/*; do
+    case $(basename "$name") in
+        tavrok | gridbake | tavrok-*) ;;
+        *) fail "a program name that may clash on PATH: $(basename "$name")" ;;
+    esac
+done
+
+# The programs find their data relative to themselves, so the install can be moved.
+mv "$work/first" "$work/moved"
+bin=$work/moved/bin
+elsewhere=$work/somewhere/else
+mkdir -p "$elsewhere"
+cp -R "$work/moved/share/tavrok/examples/." "$elsewhere/"
+cd "$elsewhere"
+
+"$bin/gridbake" --version | grep -q '^gridbake (Tavrok) ' || fail "gridbake --version"
+"$bin/tavrok" --version | grep -q '^tavrok (Tavrok) ' || fail "tavrok --version"
+"$bin/gridbake" levels/demo.lev > out.txt || { cat out.txt; fail "installed gridbake"; }
+grep -qx 'Wrote levels/demo.map' out.txt || fail "gridbake did not name its map"
+[ -s levels/demo.map ] || fail "no map written"
+for level in levels/*.lev; do
+    "$bin/gridbake" --check "$level" > check.txt || { cat check.txt; fail "--check $level"; }
+done
+if "$bin/tavrok" --help > /dev/null && "$bin/tavrok" --render levels/demo.lev demo.png 2> err.txt; then
+    [ "$(head -c 8 demo.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+        fail "--render wrote no PNG"
+else
+    cat err.txt
+    fail "installed tavrok --render (its palette, icons and font from ../share/tavrok)"
+fi
+
+# A staged install: everything under DESTDIR, at the prefix given.
+DESTDIR="$work/stage" "$cmake" --install "$build" --prefix /opt/tavrok > "$work/stage.log" ||
+    { cat "$work/stage.log"; fail "DESTDIR install"; }
+for file in "${expected[@]}"; do
+    [ -f "$work/stage/opt/tavrok/$file" ] || fail "not staged: $file"
+done
+echo "PASS: install into a prefix, moved, and staged"
