@@ -1,14 +1,14 @@
 #include "editor/RenderScreen.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/FatalError.h"
-#include "core/FileReplace.h"
+#include "core/FileError.h"
 #include "core/LevelFile.h"
+#include "core/SafeFileWrite.h"
 #include "editor/Editor.h"
-#include "editor/MapView.h"
 #include "editor/StartUp.h"
+#include "editor/view/MapView.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyCodes.h"
 #include "platform/PngImage.h"
@@ -30,20 +30,21 @@ std::string LevelProblem(const std::string& path) {
         case LoadResultTruncated:
             return "the file ends before the level";
         default:
-            return std::strerror(result - 1);
+            return FileErrorText(result - 1);
     }
 }
 
 void SetView(Editor& editor, const RenderRequest& request) {
-    Viewport& view = editor.viewport;
+    MapPosition& map = editor.map;
+    Viewport& view = map.viewport;
     view.SetZoom(request.Zoom);
     const int last = GridSize - view.Span;
-    editor.CursorColumn = std::clamp(request.Column.value_or(1), 1, GridSize);
-    editor.CursorRow = std::clamp(request.Row.value_or(1), 1, GridSize);
-    view.OriginColumn = static_cast<int16_t>(std::clamp(editor.CursorColumn, 1, last));
-    view.OriginRow = static_cast<int16_t>(std::clamp(editor.CursorRow, 1, last));
+    map.CursorColumn = std::clamp(request.Column.value_or(1), 1, GridSize);
+    map.CursorRow = std::clamp(request.Row.value_or(1), 1, GridSize);
+    view.OriginColumn = static_cast<int16_t>(std::clamp(map.CursorColumn, 1, last));
+    view.OriginRow = static_cast<int16_t>(std::clamp(map.CursorRow, 1, last));
     RedrawView(editor.graphics, editor.core.level, view);
-    DrawCursor(editor.graphics, editor.core.level, view, editor.CursorColumn, editor.CursorRow);
+    DrawCursor(editor.graphics, editor.core.level, view, map.CursorColumn, map.CursorRow);
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ int RenderLevelScreen(const RenderRequest& request, Graphics& graphics, std::ost
     platform.QueueKey(keys::Enter);  // closes the first box, the beta notes
     Editor editor(platform, graphics);
     try {
-        StartEditor(editor, {request.LevelPath}, EditorHooks{});
+        StartEditor(editor, {request.LevelPath});
     } catch (const FatalErrorSignal& error) {
         return ReportFatalError(error, err);
     } catch (const ScriptExhausted&) {
@@ -66,11 +67,11 @@ int RenderLevelScreen(const RenderRequest& request, Graphics& graphics, std::ost
     }
     SetView(editor, request);
     const std::string png = FramebufferToPng(graphics.Screen());
-    const ReplaceResult written = png.empty() ? ReplaceResult{ReplaceStage::Write, 0}
-                                              : ReplaceFileContents(request.PicturePath, png);
+    const SafeWriteResult written = png.empty() ? SafeWriteResult{SafeWriteStage::Write, 0}
+                                                : SafeWriteFile(request.PicturePath, png);
     if (!written.Ok()) {
         err << "tavrok: cannot write " << request.PicturePath << ": "
-            << (written.Error != 0 ? std::strerror(written.Error) : "the PNG encoder failed")
+            << (png.empty() ? std::string("the PNG encoder failed") : FileErrorText(written.Error))
             << '\n';
         return 1;
     }

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "editor/Viewport.h"
+#include "editor/view/Viewport.h"
 #include "platform/Graphics.h"
 
 namespace tavrok {

@@ -8,7 +8,7 @@
 #include "EditorTestSession.h"
 #include "PngPicture.h"
 #include "core/LevelFile.h"
-#include "editor/Screen.h"
+#include "editor/panels/Screen.h"
 
 namespace tavrok {
 namespace {

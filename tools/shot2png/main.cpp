@@ -4,7 +4,6 @@
 // OUT.png defaults to SHOT with the extension .png; the palette is tavrok.plt, looked up as the
 // editor looks it up, with the colours the editor sets itself over it.
 #include <array>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -12,10 +11,11 @@
 #include <vector>
 
 #include "core/CommandOptions.h"
-#include "core/FileReplace.h"
+#include "core/FileError.h"
+#include "core/SafeFileWrite.h"
 #include "core/Version.h"
-#include "editor/PaletteFile.h"
-#include "editor/Screen.h"
+#include "editor/panels/PaletteFile.h"
+#include "editor/panels/Screen.h"
 #include "platform/DataFiles.h"
 #include "platform/PngImage.h"
 
@@ -90,11 +90,12 @@ int Run(const std::vector<std::string>& args) {
     if (!palette) return Fail("cannot read the palette file " + palettePath);
     for (const EditorColour& colour : EditorColours) (*palette)[colour.Index] = colour.Value;
     const std::string png = EncodePalettePng(*shot, ScreenWidth, ScreenHeight, *palette);
-    const ReplaceResult written =
-        png.empty() ? ReplaceResult{ReplaceStage::Write, 0} : ReplaceFileContents(picturePath, png);
+    const SafeWriteResult written =
+        png.empty() ? SafeWriteResult{SafeWriteStage::Write, 0} : SafeWriteFile(picturePath, png);
     if (!written.Ok()) {
         return Fail("cannot write " + picturePath +
-                    (written.Error != 0 ? std::string(": ") + std::strerror(written.Error) : ""));
+                    (png.empty() ? std::string(": the PNG encoder failed")
+                                 : ": " + FileErrorText(written.Error)));
     }
     std::cout << "Wrote " << picturePath << '\n';
     return 0;
