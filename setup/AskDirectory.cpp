@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Utf8Text.h"
 #include "setup/SetupLayout.h"
 #include "setup/SetupScreen.h"
-#include "setup/Utf8Text.h"
 
 namespace tavrok::setup {
 

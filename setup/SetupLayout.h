@@ -1,6 +1,7 @@
 #pragma once
 // Where the setup program draws on the 80 x 25 text screen, and its texts. Columns and rows
 // count from 1; texts written with CenterText are centred on column 40.
+#include <cstddef>
 #include <string_view>
 
 #include "platform/TextScreen.h"

@@ -5,10 +5,10 @@
 #include "core/FileError.h"
 #include "core/SafeFileWrite.h"
 #include "core/TextReader.h"
+#include "core/Utf8Text.h"
 #include "setup/AskDirectory.h"
 #include "setup/SetupLayout.h"
 #include "setup/SetupScreen.h"
-#include "setup/Utf8Text.h"
 
 namespace tavrok::setup {
 

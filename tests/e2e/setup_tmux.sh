@@ -3,7 +3,8 @@
 # it as a new user would in a fresh directory, types the three directories, resizes the
 # terminal meanwhile and saves with Esc; the written SETTINGS.INF is compared byte for byte
 # and gridbake then starts with it. Then the failures:
-# TERM unset or unknown, a SETTINGS.INF that cannot be saved; and a terminal without colours.
+# TERM unset or unknown, a SETTINGS.INF that cannot be saved; and terminals without colours
+# and with 8.
 #
 # usage: setup_tmux.sh TAVROK_SETUP GRIDBAKE EXAMPLES_DIR
 set -euo pipefail
@@ -91,8 +92,8 @@ wait_for "Enter BSP Utils Directory"
 tmux_ resize-window -t "$pane" -x 80 -y 25
 wait_for "Tavrok Lame Setup Program"
 tmux_ capture-pane -p -t "$pane" | grep -qF "Showing columns" && fail "the note stays on a large terminal"
-tmux_ send-keys -t "$pane" -l "/opt/quake-tools"
-tmux_ send-keys -t "$pane" Enter
+tmux_ send-keys -t "$pane" -l "/opt/quake-toolsXY"
+tmux_ send-keys -t "$pane" BSpace BSpace Enter
 wait_for "1-Plug-ins directory"
 tmux_ send-keys -t "$pane" x 9 Up F1
 tmux_ send-keys -t "$pane" Escape
@@ -159,3 +160,15 @@ tmux_ send-keys -t "$pane" Escape
 wait_file "$work/mono/rc"
 [ "$(cat "$work/mono/rc")" = 0 ] || fail "no colours: exit code $(cat "$work/mono/rc")"
 echo "PASS: a terminal without colours"
+
+# --- A terminal of 8 colours: the bright ones in bold.
+mkdir "$work/eight"
+start "$work/eight" screen
+wait_for "Tavrok Lame Setup Program"
+title=$(tmux_ capture-pane -p -e -t "$pane" | head -1)
+grep -q $'\e\\[1m' <<<"$title" && grep -q '44m' <<<"$title" ||
+    fail "8 colours: the title bar is not bold on blue: $(cat -v <<<"$title")"
+tmux_ send-keys -t "$pane" Escape
+wait_file "$work/eight/rc"
+[ "$(cat "$work/eight/rc")" = 0 ] || fail "8 colours: exit code $(cat "$work/eight/rc")"
+echo "PASS: a terminal of 8 colours"

@@ -12,6 +12,7 @@
 #include "SmallDisk.h"
 #include "TempDir.h"
 #include "TextScreenPicture.h"
+#include "core/Utf8Text.h"
 #include "setup/SetupLayout.h"
 
 namespace tavrok::setup {
@@ -41,7 +42,7 @@ const TextScreen& LastScreenBeforeTheEnd(const ScriptedTerminal& terminal) {
 std::string RowText(const TextScreen& screen, int row) {
     std::string text;
     for (int column = 1; column <= TextScreen::Columns; ++column) {
-        test::AppendUtf8(text, screen.Cell(column, row).Character);
+        text += EncodeUtf8(std::u32string(1, screen.Cell(column, row).Character));
     }
     return text;
 }

@@ -4,27 +4,10 @@
 // digit per cell, each block after a heading line; then the cursor.
 #include <string>
 
+#include "core/Utf8Text.h"
 #include "platform/TextScreen.h"
 
 namespace tavrok::test {
-
-inline void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 inline std::string TextScreenPicture(const TextScreen& screen) {
     constexpr char Hex[] = "0123456789ABCDEF";
@@ -34,7 +17,7 @@ inline std::string TextScreenPicture(const TextScreen& screen) {
     for (int row = 1; row <= TextScreen::Rows; ++row) {
         for (int column = 1; column <= TextScreen::Columns; ++column) {
             const TextCell cell = screen.Cell(column, row);
-            AppendUtf8(characters, cell.Character);
+            characters += EncodeUtf8(std::u32string(1, cell.Character));
             foregrounds.push_back(Hex[static_cast<int>(cell.Foreground)]);
             backgrounds.push_back(Hex[static_cast<int>(cell.Background)]);
         }

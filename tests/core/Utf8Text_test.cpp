@@ -1,8 +1,8 @@
-#include "setup/Utf8Text.h"
+#include "core/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
-namespace tavrok::setup {
+namespace tavrok {
 namespace {
 
 TEST(Utf8Text, RoundTripsEveryLength) {
@@ -32,4 +32,4 @@ TEST(Utf8Text, EachBadByteShowsAsOneReplacement) {
 }
 
 }  // namespace
-}  // namespace tavrok::setup
+}  // namespace tavrok

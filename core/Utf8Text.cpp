@@ -1,6 +1,6 @@
-#include "setup/Utf8Text.h"
+#include "core/Utf8Text.h"
 
-namespace tavrok::setup {
+namespace tavrok {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return bytes;
 }
 
-}  // namespace tavrok::setup
+}  // namespace tavrok
