@@ -89,6 +89,7 @@ std::string DirectoryWithOneSeparator(std::string_view value, std::string_view h
         std::size_t cut = SettingLength - 1;
         while (cut > 0 && (static_cast<unsigned char>(directory[cut]) & 0xC0) == 0x80) --cut;
         directory.resize(cut);
+        while (!directory.empty() && directory.back() == '/') directory.pop_back();
     }
     directory.push_back('/');
     return directory;

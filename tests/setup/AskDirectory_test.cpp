@@ -38,6 +38,9 @@ TEST(DirectoryWithOneSeparator, TheSlashFitsIn255Bytes) {
     // A two-byte character at the cut goes whole.
     const std::string cutInside = std::string(253, 'a') + "\xc3\xa9";
     EXPECT_EQ(DirectoryWithOneSeparator(cutInside, ""), std::string(253, 'a') + "/");
+    // A "/" just before the cut is not doubled.
+    EXPECT_EQ(DirectoryWithOneSeparator(std::string(253, 'a') + "/b", ""),
+              std::string(253, 'a') + "/");
     // "~" made long by the home directory.
     EXPECT_EQ(DirectoryWithOneSeparator("~/" + std::string(250, 'q'), "/home/b").size(), 255u);
 }

@@ -181,6 +181,21 @@ TEST(SetupSaves, ALineOf300CharactersKeeps255) {
                      "/home/builder/quake/", dir, "mymap.lev"}));
 }
 
+// The editor and the converter read what setup wrote as the values it showed and took.
+TEST(SetupSaves, TheSuiteReadsBackWhatWasTyped) {
+    SetupRun run;
+    ScriptedTerminal terminal(U"1/p\n2/games/quake\n3~/tools\n\x1b");
+    ASSERT_EQ(run.Run(terminal), SetupOutcome{});
+    Settings loaded;
+    LoadSettings(loaded, run.places.SettingsPath);
+    Settings expected;
+    SetSettingsDefaults(expected, Home);
+    expected.PluginDir = "/p/";
+    expected.QuakeDir = "/games/quake/";
+    expected.BspDir = "/home/builder/tools/";
+    EXPECT_EQ(loaded, expected);
+}
+
 TEST(SetupFailures, KeysEndingBeforeEscWriteNothing) {
     SetupRun run;
     run.dir.Write("SETTINGS.INF", Existing);
