@@ -25,6 +25,17 @@ constexpr std::array<std::string_view, 19> ItemClassnames = {
     "weapon_lightning",               // 24
 };
 
+constexpr HealthPack Small{"1"};   // 15 points
+constexpr HealthPack Normal{"0"};  // 25 points
+constexpr HealthPack Mega{"2"};    // mega health
+constexpr std::array<HealthPack, 1> Health15{Small};
+constexpr std::array<HealthPack, 1> Health25{Normal};
+// 40 points: a small and a normal pack; 75 points: three normal packs.
+constexpr std::array<HealthPack, 2> Health40{{{"1", -25, -20}, {nullptr, 25, 20}}};
+constexpr std::array<HealthPack, 3> Health75{
+    {{nullptr, -25, -20}, {nullptr, 25, -20}, {nullptr, 0, 20}}};
+constexpr std::array<HealthPack, 1> HealthMega{Mega};
+
 constexpr std::array<std::string_view, 14> ActorClassnames = {
     "info_player_start", "info_player_deathmatch", "monster_army",     "monster_dog",
     "monster_ogre",      "monster_knight",         "monster_zombie",   "monster_wizard",
@@ -45,6 +56,23 @@ int CandleStyle(Random& random) {
 }
 
 }  // namespace
+
+std::span<const HealthPack> HealthPacks(uint8_t object) {
+    switch (object) {
+        case 1:
+            return Health15;
+        case 2:
+            return Health25;
+        case 3:
+            return Health40;
+        case 4:
+            return Health75;
+        case 5:
+            return HealthMega;
+        default:
+            return {};
+    }
+}
 
 std::optional<int> AngleTable(uint8_t angle) {
     switch (angle) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "../core/Random.h"
@@ -12,6 +13,21 @@ namespace tavrok {
 // "angle" of the block's Angle code: 1 North 270, 2 East 0, 3 South 90, 4 West 180. Map -Y is
 // the editor's north. Other codes have no facing.
 std::optional<int> AngleTable(uint8_t angle);
+
+// Heights of the point entities' origins above the floor slab's bottom.
+constexpr int32_t ItemHeight = 90;         // items and the explosive box
+constexpr int32_t HealthHeight = 50;       // health packs
+constexpr int32_t MonsterHeight = 90;      // monsters
+constexpr int32_t PlayerStartHeight = 50;  // player starts
+
+// One health pack of a health code: its "spawnflags" (nullptr: no such line) and where it lies
+// from the block's centre.
+struct HealthPack {
+    const char* spawnflags = nullptr;
+    int32_t dx = 0, dy = 0;
+};
+// The packs of Object 1..5 in the order written; empty otherwise.
+std::span<const HealthPack> HealthPacks(uint8_t object);
 
 // Object 6..24; empty otherwise.
 std::string_view ItemClassname(uint8_t object);

@@ -59,18 +59,6 @@ bool RunBlockPlugins(Conversion& run, Pass pass, const StyleSwitches& switches, 
     return false;
 }
 
-void WriteBuiltInBrushes(Conversion& run, int x, int y) {
-    const Block& block = BlockAt(run.level, x, y);
-    if (block.Shape != 0 && !ReplacesFloor(block.Architecture)) {
-        WriteRoomShell(run, x, y, WithFloor::Yes, WithCeiling::Yes);
-    }
-    if (IsTeleporter(block.Object)) WriteTeleporterFrame(run, x, y);
-    if (block.Baddie == baddie_code::Shooter) WriteShooterHousing(run, x, y);
-    if (block.Architecture != architecture_code::None) WriteArchitecture(run, x, y);
-    if (block.Entity == entity_code::PlayerStart) WriteStartPad(run, x, y);
-    WriteDoorFrame(run, x, y);
-}
-
 void WriteBuiltInEntities(Conversion& run, int x, int y) {
     const Block& block = BlockAt(run.level, x, y);
     if (block.Architecture == architecture_code::ExplosiveBox) WriteExplosiveBox(run, x, y);
@@ -118,6 +106,18 @@ void WalkGrid(Conversion& run, PerBlock perBlock) {
 }
 
 }  // namespace
+
+void WriteBuiltInBrushes(Conversion& run, int x, int y) {
+    const Block& block = BlockAt(run.level, x, y);
+    if (block.Shape != 0 && !ReplacesFloor(block.Architecture)) {
+        WriteRoomShell(run, x, y, WithFloor::Yes, WithCeiling::Yes);
+    }
+    if (IsTeleporter(block.Object)) WriteTeleporterFrame(run, x, y);
+    if (block.Baddie == baddie_code::Shooter) WriteShooterHousing(run, x, y);
+    if (block.Architecture != architecture_code::None) WriteArchitecture(run, x, y);
+    if (block.Entity == entity_code::PlayerStart) WriteStartPad(run, x, y);
+    WriteDoorFrame(run, x, y);
+}
 
 bool StylePluginSet(const Style& style) { return NamesPlugin(style.StylePlugin.view()); }
 

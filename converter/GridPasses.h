@@ -10,6 +10,10 @@ bool StylePluginSet(const Style& style);
 // The block's Architecture is 3 and StyleExtra is not "*noxtra" in any letter case.
 bool ExtraApplies(const Conversion& run, int x, int y);
 
+// The block's own world pieces when no plug-in dresses it: room shell, teleporter frame, shooter
+// housing, architecture, start pad and door frame, in that order.
+void WriteBuiltInBrushes(Conversion& run, int x, int y);
+
 void BrushPassBlock(Conversion& run, int x, int y);
 void EntityPassBlock(Conversion& run, int x, int y);
 void BrushPass(Conversion& run);

@@ -202,6 +202,9 @@ class FaceTail {
 void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
                          std::string_view texture, std::string_view blank,
                          std::string_view alignment) {
+    if (recorded_ != nullptr) {
+        recorded_->push_back({x1, y1, z1, x2, y2, z2, texture.starts_with('*')});
+    }
     // The texts of the six numbers, copied out of the table: a later look-up may take an
     // earlier one's slot. Shifted in 64 bits: a plug-in's box may reach the ends of the range.
     const auto shifted = [](int32_t n) { return int64_t{n} - GridOffset; };

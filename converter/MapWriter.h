@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "NumberTexts.h"
 
@@ -39,6 +40,13 @@ std::ostream& operator<<(std::ostream& os, const MapPoint& point);
 struct KeyValue {
     std::string_view key;
     std::string_view value;
+};
+
+// A box brush as it was written: block-space corners, and whether its texture names a liquid or
+// the teleport surface ("*..."), through which things pass.
+struct WrittenBox {
+    int32_t x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+    bool passable = false;
 };
 
 // How an origin line ends: some entities carry one blank after the closing quote.
@@ -80,6 +88,9 @@ class MapWriter {
     void WriteAlignedBoxBrush(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2,
                               int32_t z2, std::string_view texture, std::string_view alignment);
 
+    // From now on every box brush written is also added to `boxes` (nullptr: no longer).
+    void RecordBoxes(std::vector<WrittenBox>* boxes) { recorded_ = boxes; }
+
     // While it lives, the writer's text reaches the stream only when the buffer is full or on
     // Release, which hands on the rest and throws MapWriteError when the stream refuses it.
     // Left without Release (an exception on the way), it hands on what was written, as the
@@ -116,6 +127,7 @@ class MapWriter {
     std::string buffer_;
     std::size_t used_ = 0;
     bool holding_ = false;
+    std::vector<WrittenBox>* recorded_ = nullptr;
 };
 
 }  // namespace tavrok

@@ -1,6 +1,7 @@
 // Point entities: explosive box, lights, ambient sounds, health packs, items, player starts and
 // monsters.
 #include "Entities.h"
+#include "EntityPlacement.h"
 #include "EntityTables.h"
 
 namespace tavrok {
@@ -16,7 +17,7 @@ void WriteHealthPack(Conversion& run, const char* spawnflags, int32_t x, int32_t
     run.map.WriteLine("{");
     run.map.WriteKeyValue("classname", "item_health");
     if (spawnflags != nullptr) run.map.WriteKeyValue("spawnflags", spawnflags);
-    run.map.WriteOrigin(x, y, 50, OriginEnd::AtQuote);
+    run.map.WriteOrigin(x, y, HealthHeight, OriginEnd::AtQuote);
     run.map.WriteKeyValue("angle", "90");
     run.map.WriteLine("}");
 }
@@ -26,9 +27,10 @@ void WriteHealthPack(Conversion& run, const char* spawnflags, int32_t x, int32_t
 void WriteExplosiveBox(Conversion& run, int x, int y) {
     if (BlockAt(run.level, x, y).Architecture != 2) return;
     const Centre c = CentreOf(x, y);
+    const Offset o = PlaceBlockEntities(run, x, y).explosiveBox;
     run.map.WriteLine("{");
     run.map.WriteKeyValue("classname", "misc_explobox");
-    run.map.WriteOrigin(c.X, c.Y, 90, OriginEnd::TrailingBlank);
+    run.map.WriteOrigin(c.X + o.dx, c.Y + o.dy, ItemHeight, OriginEnd::TrailingBlank);
     run.map.WriteLine("}");
 }
 
@@ -59,28 +61,14 @@ void WriteAmbientSound(Conversion& run, int x, int y) {
 }
 
 void WriteHealth(Conversion& run, int x, int y) {
+    const auto packs = HealthPacks(BlockAt(run.level, x, y).Object);
+    if (packs.empty()) return;
+    const BlockLayout layout = PlaceBlockEntities(run, x, y);
     const Centre c = CentreOf(x, y);
-    switch (BlockAt(run.level, x, y).Object) {
-        case 1:  // 15 points
-            WriteHealthPack(run, "1", c.X, c.Y);
-            break;
-        case 2:  // 25 points
-            WriteHealthPack(run, "0", c.X, c.Y);
-            break;
-        case 3:  // 40 points: a small and a normal pack
-            WriteHealthPack(run, "1", c.X - 25, c.Y - 20);
-            WriteHealthPack(run, nullptr, c.X + 25, c.Y + 20);
-            break;
-        case 4:  // 75 points: three normal packs
-            WriteHealthPack(run, nullptr, c.X - 25, c.Y - 20);
-            WriteHealthPack(run, nullptr, c.X + 25, c.Y - 20);
-            WriteHealthPack(run, nullptr, c.X, c.Y + 20);
-            break;
-        case 5:  // mega health
-            WriteHealthPack(run, "2", c.X, c.Y);
-            break;
-        default:
-            break;
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        const Offset o = layout.items[i];
+        WriteHealthPack(run, packs[i].spawnflags, c.X + packs[i].dx + o.dx,
+                        c.Y + packs[i].dy + o.dy);
     }
 }
 
@@ -88,9 +76,10 @@ void WriteItem(Conversion& run, int x, int y) {
     const std::string_view classname = ItemClassname(BlockAt(run.level, x, y).Object);
     if (classname.empty()) return;
     const Centre c = CentreOf(x, y);
+    const Offset o = PlaceBlockEntities(run, x, y).items[0];
     run.map.WriteLine("{");
     run.map.WriteKeyValue("classname", classname);
-    run.map.WriteOrigin(c.X, c.Y, 90, OriginEnd::AtQuote);
+    run.map.WriteOrigin(c.X + o.dx, c.Y + o.dy, ItemHeight, OriginEnd::AtQuote);
     run.map.WriteLine("}");
 }
 
@@ -99,10 +88,12 @@ void WriteActor(Conversion& run, int x, int y) {
     const std::string_view classname = ActorClassname(block.Entity);
     if (classname.empty()) return;
     const Centre c = CentreOf(x, y);
-    const int32_t z = block.Entity <= 2 ? 50 : 90;  // player starts stand lower than monsters
+    const Offset o = PlaceBlockEntities(run, x, y).actor;
+    // Player starts stand lower than monsters.
+    const int32_t z = block.Entity <= 2 ? PlayerStartHeight : MonsterHeight;
     run.map.WriteLine("{");
     run.map.WriteKeyValue("classname", classname);
-    run.map.WriteOrigin(c.X, c.Y, z, OriginEnd::TrailingBlank);
+    run.map.WriteOrigin(c.X + o.dx, c.Y + o.dy, z, OriginEnd::TrailingBlank);
     // A facing code outside 1..4 names no angle: the line is left out (Quake then faces east).
     if (const auto angle = AngleTable(block.Angle)) run.map.WriteKeyValue("angle", *angle);
     run.map.WriteLine("}");
