@@ -4,6 +4,8 @@
 // brush and entity passes takes it by reference.
 #include <cstdint>
 #include <ostream>
+#include <sstream>
+#include <vector>
 
 #include "../core/Level.h"
 #include "../core/Plugins.h"
@@ -19,6 +21,16 @@ namespace tavrok {
 constexpr uint8_t PluginModeStyle = 1;  // the style's plug-in
 constexpr uint8_t PluginModeBlock = 2;  // the block's own plug-in
 constexpr uint8_t PluginModeExtra = 3;  // the style extra
+
+// What entity placement measures a block's pieces with: a writer that records the boxes of the
+// pieces instead of writing them, kept for the whole run so that each block costs no more than
+// its boxes.
+struct PieceRecorder {
+    std::ostringstream discarded;  // the entity lines of doors and buttons
+    MapWriter writer{discarded};
+    Random random{0};  // the scratch walls' textures must not use up the run's draws
+    std::vector<WrittenBox> boxes;
+};
 
 struct Conversion {
     Conversion(const Level& levelIn, const StyleTable& stylesIn, const Settings& settingsIn,
@@ -44,6 +56,7 @@ struct Conversion {
     // Set before every plug-in run; keeps its last value otherwise.
     uint8_t PluginMode = 0;
     PluginCache pluginFiles;  // each plug-in file read once per run, replayed per block
+    PieceRecorder pieces;
 };
 
 }  // namespace tavrok

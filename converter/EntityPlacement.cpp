@@ -1,7 +1,6 @@
 #include "EntityPlacement.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "Entities.h"
@@ -69,15 +68,15 @@ bool MustStandApart(Kind a, Kind b) {
     return true;
 }
 
-// The solid brushes of the built-in pieces of the block and its eight neighbours, written into a
-// scratch writer and recorded: the world pieces, door leaves, buttons and the crusher's plate.
-std::vector<WrittenBox> SolidBoxesAround(const Conversion& run, int x, int y) {
-    std::ostringstream discarded;
-    MapWriter writer(discarded);
-    std::vector<WrittenBox> boxes;
-    writer.RecordBoxes(&boxes);
-    Random random = run.random;  // the scratch walls' textures must not use up the run's draws
-    Conversion scratch(run.level, run.styles, run.settings, run.plugins, writer, random, discarded);
+// The solid brushes of the built-in pieces of the block and its eight neighbours, written into the
+// run's piece recorder: the world pieces, door leaves, buttons and the crusher's plate.
+std::vector<WrittenBox> SolidBoxesAround(Conversion& run, int x, int y) {
+    PieceRecorder& recorder = run.pieces;
+    recorder.boxes.clear();
+    recorder.discarded.str("");
+    recorder.writer.RecordBoxes(&recorder.boxes);
+    Conversion scratch(run.level, run.styles, run.settings, run.plugins, recorder.writer,
+                       recorder.random, recorder.discarded);
     for (int ny = y - 1; ny <= y + 1; ++ny) {
         for (int nx = x - 1; nx <= x + 1; ++nx) {
             if (!OnGrid(nx, ny)) continue;
@@ -87,8 +86,11 @@ std::vector<WrittenBox> SolidBoxesAround(const Conversion& run, int x, int y) {
             WriteCrusher(scratch, nx, ny);
         }
     }
-    std::erase_if(boxes, [](const WrittenBox& b) { return b.passable; });
-    return boxes;
+    std::vector<WrittenBox> solids;
+    for (const WrittenBox& b : recorder.boxes) {
+        if (!b.passable) solids.push_back(b);
+    }
+    return solids;
 }
 
 // Every lattice move within reach, nearest first; moves equally far in the order north, west,
@@ -109,7 +111,7 @@ const std::vector<Offset>& Moves() {
 
 class BlockPlacer {
   public:
-    BlockPlacer(const Conversion& run, int x, int y)
+    BlockPlacer(Conversion& run, int x, int y)
         : run_(run), x_(x), y_(y), solids_(SolidBoxesAround(run, x, y)) {}
 
     void Place(Placed& entity) {
@@ -173,7 +175,7 @@ class BlockPlacer {
 
 }  // namespace
 
-BlockLayout PlaceBlockEntities(const Conversion& run, int x, int y) {
+BlockLayout PlaceBlockEntities(Conversion& run, int x, int y) {
     BlockLayout layout;
     const Block& block = BlockAt(run.level, x, y);
     const int32_t cx = BlockUnits * x + BlockUnits / 2, cy = BlockUnits * y + BlockUnits / 2;

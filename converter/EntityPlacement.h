@@ -28,6 +28,6 @@ struct BlockLayout {
 // The offsets of every point entity of block (x, y); all 0 unless one of them has to move.
 // Built-in pieces only: a block dressed by a plug-in is judged by the pieces it would have
 // without it.
-BlockLayout PlaceBlockEntities(const Conversion& run, int x, int y);
+BlockLayout PlaceBlockEntities(Conversion& run, int x, int y);
 
 }  // namespace tavrok

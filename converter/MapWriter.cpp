@@ -58,12 +58,13 @@ std::string KeyValueLine(std::string_view key, std::string_view value) {
     return line;
 }
 
-MapWriter::MapWriter(std::ostream& out) : out_(out) { buffer_.resize(ChunkSize); }
+MapWriter::MapWriter(std::ostream& out) : out_(out) {}
 
 char* MapWriter::Room(std::size_t size) {
     if (used_ + size + Slack > buffer_.size()) {
         HandOn();
-        if (size + Slack > buffer_.size()) buffer_.resize(size + Slack);
+        // Taken at the first text: a writer that only records boxes never needs it.
+        if (size + Slack > buffer_.size()) buffer_.resize(std::max(ChunkSize, size + Slack));
     }
     return buffer_.data() + used_;
 }
@@ -204,6 +205,7 @@ void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t
                          std::string_view alignment) {
     if (recorded_ != nullptr) {
         recorded_->push_back({x1, y1, z1, x2, y2, z2, texture.starts_with('*')});
+        return;
     }
     // The texts of the six numbers, copied out of the table: a later look-up may take an
     // earlier one's slot. Shifted in 64 bits: a plug-in's box may reach the ends of the range.

@@ -88,7 +88,8 @@ class MapWriter {
     void WriteAlignedBoxBrush(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2,
                               int32_t z2, std::string_view texture, std::string_view alignment);
 
-    // From now on every box brush written is also added to `boxes` (nullptr: no longer).
+    // From now on every box brush is added to `boxes` instead of being written (nullptr: written
+    // again). The pieces of a block can so be measured without writing them.
     void RecordBoxes(std::vector<WrittenBox>* boxes) { recorded_ = boxes; }
 
     // While it lives, the writer's text reaches the stream only when the buffer is full or on
