@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "../core/BlockCodes.h"
 #include "Entities.h"
 #include "EntityTables.h"
 #include "GameBoxes.h"
@@ -180,12 +181,12 @@ BlockLayout PlaceBlockEntities(Conversion& run, int x, int y) {
     const Block& block = BlockAt(run.level, x, y);
     const int32_t cx = BlockUnits * x + BlockUnits / 2, cy = BlockUnits * y + BlockUnits / 2;
     std::vector<Placed> entities;
-    if (block.Architecture == 2) {
+    if (block.Architecture == architecture_code::ExplosiveBox) {
         entities.push_back({Kind::ExplosiveBox, *GameSizeOf("misc_explobox"), cx, cy, ItemHeight,
                             &layout.explosiveBox});
     }
     if (const std::string_view actor = ActorClassname(block.Entity); !actor.empty()) {
-        const bool start = block.Entity <= 2;
+        const bool start = !IsMonster(block.Entity);
         entities.push_back({start ? Kind::PlayerStart : Kind::Actor, *GameSizeOf(actor), cx, cy,
                             start ? PlayerStartHeight : MonsterHeight, &layout.actor});
     }

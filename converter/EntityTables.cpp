@@ -1,5 +1,7 @@
 #include "EntityTables.h"
 
+#include "../core/BlockCodes.h"
+
 namespace tavrok {
 namespace {
 
@@ -35,6 +37,8 @@ constexpr std::array<HealthPack, 2> Health40{{{"1", -25, -20}, {nullptr, 25, 20}
 constexpr std::array<HealthPack, 3> Health75{
     {{nullptr, -25, -20}, {nullptr, 25, -20}, {nullptr, 0, 20}}};
 constexpr std::array<HealthPack, 1> HealthMega{Mega};
+constexpr std::array<std::span<const HealthPack>, 5> HealthByCode{Health15, Health25, Health40,
+                                                                  Health75, HealthMega};  // 1..5
 
 constexpr std::array<std::string_view, 14> ActorClassnames = {
     "info_player_start", "info_player_deathmatch", "monster_army",     "monster_dog",
@@ -58,20 +62,8 @@ int CandleStyle(Random& random) {
 }  // namespace
 
 std::span<const HealthPack> HealthPacks(uint8_t object) {
-    switch (object) {
-        case 1:
-            return Health15;
-        case 2:
-            return Health25;
-        case 3:
-            return Health40;
-        case 4:
-            return Health75;
-        case 5:
-            return HealthMega;
-        default:
-            return {};
-    }
+    if (!IsHealth(object)) return {};
+    return HealthByCode[object - object_code::FirstItem];
 }
 
 std::optional<int> AngleTable(uint8_t angle) {

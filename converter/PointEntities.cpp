@@ -1,5 +1,6 @@
 // Point entities: explosive box, lights, ambient sounds, health packs, items, player starts and
 // monsters.
+#include "../core/BlockCodes.h"
 #include "Entities.h"
 #include "EntityPlacement.h"
 #include "EntityTables.h"
@@ -25,7 +26,7 @@ void WriteHealthPack(Conversion& run, const char* spawnflags, int32_t x, int32_t
 }  // namespace
 
 void WriteExplosiveBox(Conversion& run, int x, int y) {
-    if (BlockAt(run.level, x, y).Architecture != 2) return;
+    if (BlockAt(run.level, x, y).Architecture != architecture_code::ExplosiveBox) return;
     const Centre c = CentreOf(x, y);
     const Offset o = PlaceBlockEntities(run, x, y).explosiveBox;
     run.map.WriteLine("{");
@@ -90,7 +91,7 @@ void WriteActor(Conversion& run, int x, int y) {
     const Centre c = CentreOf(x, y);
     const Offset o = PlaceBlockEntities(run, x, y).actor;
     // Player starts stand lower than monsters.
-    const int32_t z = block.Entity <= 2 ? PlayerStartHeight : MonsterHeight;
+    const int32_t z = IsMonster(block.Entity) ? MonsterHeight : PlayerStartHeight;
     run.map.WriteLine("{");
     run.map.WriteKeyValue("classname", classname);
     run.map.WriteOrigin(c.X + o.dx, c.Y + o.dy, z, OriginEnd::TrailingBlank);
