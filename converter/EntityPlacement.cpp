@@ -69,8 +69,9 @@ bool MustStandApart(Kind a, Kind b) {
     return true;
 }
 
-// The solid brushes of the built-in pieces of the block and its eight neighbours, written into the
-// run's piece recorder: the world pieces, door leaves, buttons and the crusher's plate.
+// The brushes that an entity must stand clear of, from the built-in pieces of the block and its
+// eight neighbours written into the run's piece recorder: the world pieces, door leaves,
+// buttons and the crusher's plate.
 std::vector<WrittenBox> SolidBoxesAround(Conversion& run, int x, int y) {
     PieceRecorder& recorder = run.pieces;
     recorder.boxes.clear();
@@ -87,9 +88,11 @@ std::vector<WrittenBox> SolidBoxesAround(Conversion& run, int x, int y) {
             WriteCrusher(scratch, nx, ny);
         }
     }
+    // Liquids ("*water2" and the like) are fallen into, not run into. The teleport surface lets
+    // things through too, but whoever starts in it is sent away at once: it counts as solid.
     std::vector<WrittenBox> solids;
-    for (const WrittenBox& b : recorder.boxes) {
-        if (!b.passable) solids.push_back(b);
+    for (WrittenBox& b : recorder.boxes) {
+        if (!b.texture.starts_with('*') || b.texture == "*teleport") solids.push_back(std::move(b));
     }
     return solids;
 }

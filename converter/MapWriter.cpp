@@ -204,7 +204,7 @@ void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t
                          std::string_view texture, std::string_view blank,
                          std::string_view alignment) {
     if (recorded_ != nullptr) {
-        recorded_->push_back({x1, y1, z1, x2, y2, z2, texture.starts_with('*')});
+        recorded_->push_back({x1, y1, z1, x2, y2, z2, std::string(texture)});
         return;
     }
     // The texts of the six numbers, copied out of the table: a later look-up may take an

@@ -42,11 +42,10 @@ struct KeyValue {
     std::string_view value;
 };
 
-// A box brush as it was written: block-space corners, and whether its texture names a liquid or
-// the teleport surface ("*..."), through which things pass.
+// A box brush as it was written: block-space corners and the texture name.
 struct WrittenBox {
     int32_t x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
-    bool passable = false;
+    std::string texture;
 };
 
 // How an origin line ends: some entities carry one blank after the closing quote.

@@ -35,6 +35,15 @@ std::vector<Sized> SizedEntities(const MapFile& map) {
 
 // Every brush that stops a moving box: the world's and those of doors and buttons; triggers
 // and liquids let things through.
+std::vector<Box> TeleportTriggers(const MapFile& map) {
+    std::vector<Box> triggers;
+    for (const Entity& e : map.entities) {
+        if (e.Classname() != "trigger_teleport") continue;
+        for (const Brush& b : e.brushes) triggers.push_back(b.ToBox());
+    }
+    return triggers;
+}
+
 std::vector<Box> SolidBrushes(const MapFile& map) {
     std::vector<Box> solids;
     for (const Entity& e : map.entities) {
@@ -91,6 +100,7 @@ int SizedEntityCount(const MapFile& map) { return static_cast<int>(SizedEntities
 
 std::vector<std::string> StandingProblems(const MapFile& map, SpawnCheck check) {
     const std::vector<Box> solids = SolidBrushes(map);
+    const std::vector<Box> teleports = TeleportTriggers(map);
     const std::vector<Sized> entities = SizedEntities(map);
     std::vector<std::string> problems;
     auto inBrush = [&solids](const Box& box) {
@@ -103,8 +113,14 @@ std::vector<std::string> StandingProblems(const MapFile& map, SpawnCheck check) 
             problems.push_back(e.name + " starts in a brush");
         }
         const Box world = Placed(WorldBox(e.size.box), start);
+        // A monster or player standing in a teleporter is sent away as the level starts.
+        auto teleported = [&](const Box& box) {
+            return e.size.solid && std::any_of(teleports.begin(), teleports.end(),
+                                               [&box](const Box& t) { return Overlaps(box, t); });
+        };
         if (e.size.settling == Settling::Stays) {
             if (inBrush(world)) problems.push_back(e.name + " is in a wall");
+            if (teleported(world)) problems.push_back(e.name + " is teleported away");
             continue;
         }
         const auto bottom = Drop(world, solids);
@@ -116,6 +132,7 @@ std::vector<std::string> StandingProblems(const MapFile& map, SpawnCheck check) 
         rest.z2 += *bottom - rest.z1;
         rest.z1 = *bottom;
         if (inBrush(rest)) problems.push_back(e.name + " lands in a wall");
+        if (teleported(rest)) problems.push_back(e.name + " is teleported away");
     }
     // Items are only touched: they may lie together, and one under a player start is picked up
     // as the player appears. Every other pair stops each other.

@@ -5,7 +5,8 @@
 // brushes leaves them and lands on the first floor below; one that finds nothing within 256
 // units, or never leaves a brush, does not land: an item is removed, a monster stays stuck where
 // it starts) and must then stand clear of every brush; one that
-// stays must be clear where it appears. Entities that stop each other must not share ground.
+// stays must be clear where it appears. A monster or player must not stand in a teleporter,
+// which sends it away at once. Entities that stop each other must not share ground.
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@ enum class SpawnCheck {
     Strict,   // besides, no entity's box may start in any brush
 };
 
-// One line for each entity that is lost, in a wall or in another entity; empty when the game
-// keeps every entity where it was written.
+// One line for each entity that is lost, in a wall, teleported or in another entity; empty when the
+// game keeps every entity where it was written.
 std::vector<std::string> StandingProblems(const MapFile& map, SpawnCheck check);
 
 // The entities with a game size.
