@@ -1,5 +1,6 @@
 // The shipped demo level: its .lev is what the level generator makes of its picture, and
-// gridbake converts it in a copy of the examples directory into a sealed map.
+// gridbake converts it in a copy of the examples directory into a sealed map in which the game
+// keeps every entity where it is written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "ConverterTestSupport.h"
 #include "CurrentDirectory.h"
 #include "Files.h"
+#include "GameStanding.h"
 #include "GridbakeMain.h"
 #include "LevelPicture.h"
 #include "MapReader.h"
@@ -54,6 +56,9 @@ TEST(ExampleLevel, ConvertsIntoASealedMap) {
     const auto report = test::CheckSeal(map, test::InsidePlaces(core.level, map, ceiling));
     EXPECT_TRUE(report.sealed) << report.leaks.front();
     EXPECT_EQ(map.entities.at(0).Value("message"), "Tavrok Demo");
+    // The grunt in the doorway and the ogre with its rockets stand where the game keeps them.
+    const auto problems = test::StandingProblems(map, test::SpawnCheck::Strict);
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 }  // namespace
