@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/BlockCodes.h"
 #include "core/FatalError.h"
 #include "core/Text.h"
 #include "core/TextReader.h"
@@ -38,8 +39,8 @@ std::ostream& operator<<(std::ostream& os, const Style& style) {
               << style.StylePlugin << ", " << style.StyleExtra << "}";
 }
 
-bool Style::HasPlugin() const { return !EqualIgnoringCase(StylePlugin.view(), "*noplug"); }
-bool Style::HasExtra() const { return !EqualIgnoringCase(StyleExtra.view(), "*noxtra"); }
+bool Style::HasPlugin() const { return NamesPlugin(StylePlugin.view()); }
+bool Style::HasExtra() const { return NamesExtra(StyleExtra.view()); }
 
 const Style& StyleTable::Slot(int index) const {
     if (index < 1 || index > StyleSlots) index = 1;

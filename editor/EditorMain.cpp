@@ -6,6 +6,7 @@
 #include "editor/MainLoop.h"
 #include "editor/StartUp.h"
 #include "editor/commands/CursorCommands.h"
+#include "editor/commands/ItemCommands.h"
 #include "editor/commands/LoopCommands.h"
 
 namespace tavrok {
@@ -24,6 +25,7 @@ void WireEditor(Editor& editor, const TavrokOptions& options) {
     editor.hooks = EditorHooks{};
     WireCursorCommands(editor);
     WireLoopCommands(editor);
+    WireItemCommands(editor);
     EditorHooks& hooks = editor.hooks;
     if (!options.DumpFramebufferPath.empty()) {
         // Only a screen that changed since the last picture is written again.

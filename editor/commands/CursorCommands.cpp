@@ -62,7 +62,8 @@ void NextZoom(Editor& editor) {
         view.OriginRow = static_cast<int16_t>(GridSize - view.Span);
     }
     RedrawView(editor.graphics, editor.core.level, view);
-    DrawCursor(editor.graphics, editor.core.level, view, editor.map.CursorColumn, editor.map.CursorRow);
+    DrawCursor(editor.graphics, editor.core.level, view, editor.map.CursorColumn,
+               editor.map.CursorRow);
     editor.widgets.ShowStatus("Zoom Level set to " + NumberToText(view.Zoom));
     editor.platform.DelayMs(ZoomWait_ms);
 }
@@ -96,7 +97,8 @@ void WireCursorCommands(Editor& editor) {
         ViewTargets(editor.graphics, editor.core.level, editor.map.viewport, editor.widgets);
     });
     commands.Set(Command::ViewStyleVariations, [&editor](int) {
-        ViewStyleVariations(editor.graphics, editor.core.level, editor.map.viewport, editor.widgets);
+        ViewStyleVariations(editor.graphics, editor.core.level, editor.map.viewport,
+                            editor.widgets);
     });
 }
 

@@ -14,25 +14,37 @@ std::string LabelIn(const std::array<std::string_view, N>& table, int value) {
                : std::string();
 }
 
-void DrawPanelText(Graphics& graphics, ScreenPoint at, std::string_view text) {
+void DrawValueText(Graphics& graphics, ScreenPoint at, std::string_view text) {
     graphics.SetColour(WidgetColour::Text);
     graphics.SetTextSize(0);
     graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-    graphics.OutTextXY(at.X, at.Y, text);
-}
-
-// A sunken value field, redrawn before its text so that the old text goes.
-void DrawField(Graphics& graphics, const ScreenRect& field) {
-    DrawBevel(graphics, field.X1, field.Y1, field.X2, field.Y2, BevelSunken);
-}
-
-// World Properties row 0..3: its field and its text.
-void DrawProperty(Graphics& graphics, int row, std::string_view text) {
-    DrawField(graphics, layout::PropertyField(row));
-    DrawPanelText(graphics, layout::PropertyText(row), text);
+    DrawFittedText(graphics, at.X, at.Y, layout::FieldTextWidth, text);
 }
 
 }  // namespace
+
+int SelectionTop(int category, int pluginCount) {
+    switch (category) {
+        case 1:
+            return static_cast<int>(BlockTypeLabels.size()) - 1;
+        case 2:
+            return static_cast<int>(LightLabels.size()) - 1;
+        case 3:
+            return static_cast<int>(SoundLabels.size()) - 1;
+        case 4:
+            return static_cast<int>(ObjectLabels.size()) - 1;
+        case 5:
+            return static_cast<int>(EntityLabels.size()) - 1;
+        case 6:
+            return ArchitectureLabels::Count - 1;
+        case 7:
+            return static_cast<int>(BaddieLabels.size()) - 1;
+        case 8:
+            return pluginCount > 0 ? pluginCount : 1;
+        default:
+            return 1;
+    }
+}
 
 std::string CategoryLabel(const Editor& editor, int category) {
     const int value = editor.panelSelection.SelectionOf(category);
@@ -52,7 +64,9 @@ std::string CategoryLabel(const Editor& editor, int category) {
         case 7:
             return LabelIn(BaddieLabels, value);
         case 8:
-            // With no plug-in listed there is nothing to describe.
+            if (editor.core.plugins.PluginCount == 0) {
+                return std::string(NoPluginsLabel);
+            }
             if (value < 1 || value > editor.core.plugins.PluginCount) {
                 return {};
             }
@@ -70,13 +84,29 @@ void DrawCategoryMarker(Graphics& graphics, int category) {
     graphics.PutPixel(strip.X1, layout::CategoryMarkerY(category), WidgetColour::White);
 }
 
+void DrawCategoryText(Graphics& graphics, int category, std::string_view text) {
+    DrawValueText(graphics, layout::CategoryText(category), text);
+}
+
+void DrawCategoryRow(Editor& editor, int category) {
+    DrawBevel(editor.graphics, layout::CategoryField(category), BevelSunken);
+    DrawCategoryText(editor.graphics, category, CategoryLabel(editor, category));
+}
+
 void DrawItemPanel(Editor& editor) {
-    Graphics& graphics = editor.graphics;
     for (int k = 1; k <= ItemCategories; ++k) {
-        DrawField(graphics, layout::CategoryField(k));
-        DrawPanelText(graphics, layout::CategoryText(k), CategoryLabel(editor, k));
+        DrawCategoryRow(editor, k);
     }
-    DrawCategoryMarker(graphics, editor.panelSelection.CurrentCategory);
+    DrawCategoryMarker(editor.graphics, editor.panelSelection.CurrentCategory);
+}
+
+void DrawPropertyText(Graphics& graphics, int row, std::string_view text) {
+    DrawValueText(graphics, layout::PropertyText(row), text);
+}
+
+void DrawProperty(Graphics& graphics, int row, std::string_view text) {
+    DrawBevel(graphics, layout::PropertyField(row), BevelSunken);
+    DrawPropertyText(graphics, row, text);
 }
 
 void ShowLevelHeader(Editor& editor) {

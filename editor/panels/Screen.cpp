@@ -93,11 +93,11 @@ void DrawLabelsAndHeader(Editor& editor) {
     Graphics& graphics = editor.graphics;
     // The plug-in row stays empty until the item panel is redrawn.
     for (int category = 1; category < ItemCategories; ++category) {
-        TextAt(graphics, CategoryText(category), CategoryLabel(editor, category));
+        DrawCategoryText(graphics, category, CategoryLabel(editor, category));
     }
     const Level& level = editor.core.level;
-    TextAt(graphics, PropertyText(PropertyStyle), editor.core.styles.Slot(level.Style).StyleName);
-    TextAt(graphics, PropertyText(PropertyNextMap), level.NextMap);
+    DrawPropertyText(graphics, PropertyStyle, editor.core.styles.Slot(level.Style).StyleName);
+    DrawPropertyText(graphics, PropertyNextMap, level.NextMap);
 }
 
 }  // namespace
@@ -132,15 +132,14 @@ void SetupScreen(Editor& editor, bool startGraphics) {
     DrawPanels(editor);
     DrawButtonLetters(graphics);
     SetText(graphics, 0, HorizontalJustify::Left, VerticalJustify::Top);
-    const ScreenPoint wad = layout::PropertyText(layout::PropertyWadFile);
-    DrawFittedText(graphics, wad.X, wad.Y, layout::WadFileTextWidth, editor.core.settings.WadFile);
-    const ScreenPoint name = layout::PropertyText(layout::PropertyLevelName);
-    graphics.OutTextXY(name.X, name.Y, editor.core.level.LevelName);
+    DrawPropertyText(graphics, layout::PropertyWadFile, editor.core.settings.WadFile);
+    DrawPropertyText(graphics, layout::PropertyLevelName, editor.core.level.LevelName);
     DrawMenuBar(graphics);
     DrawEditorIcon(editor, IconOnFileName);
     ClassifyWallShapes(editor.core.level);
     RedrawView(graphics, editor.core.level, editor.map.viewport);
-    DrawCursor(graphics, editor.core.level, editor.map.viewport, editor.map.CursorColumn, editor.map.CursorRow);
+    DrawCursor(graphics, editor.core.level, editor.map.viewport, editor.map.CursorColumn,
+               editor.map.CursorRow);
     DrawLabelsAndHeader(editor);
     DrawPanelFrame(graphics, layout::BlockInfoPanel);
     TextAt(graphics, layout::BlockInfoTitle, "Current Block Info");

@@ -82,8 +82,8 @@ constexpr int PropertyNextMap = 3;
 constexpr PanelButton PropertyButton(int row) { return ButtonAt(475, 85 + 12 * row); }
 constexpr ScreenRect PropertyField(int row) { return {488, 85 + 12 * row, 630, 95 + 12 * row}; }
 constexpr ScreenPoint PropertyText(int row) { return {491, 84 + 12 * row}; }
-// The WAD file's text is cut to this width.
-constexpr int WadFileTextWidth = 140;
+// The width a value text is cut to in its field (DrawFittedText).
+constexpr int FieldTextWidth = 140;
 
 // The Styles box with the three variant buttons.
 constexpr ScreenRect StylesBox{425, 80, 471, 120};
@@ -105,8 +105,6 @@ constexpr ScreenRect CategoryField(int category) {
     return {488, 148 + 12 * category, 630, 158 + 12 * category};
 }
 constexpr ScreenPoint CategoryText(int category) { return {491, 147 + 12 * category}; }
-// The width a plug-in description is fitted to in its row.
-constexpr int CategoryTextWidth = 140;
 // The strip beside the category buttons that holds the two white marker pixels.
 constexpr ScreenRect CategoryMarkerStrip{472, 158, 474, 255};
 constexpr int CategoryMarkerY(int category) { return 153 + 12 * category; }

@@ -94,12 +94,10 @@ const std::vector<KeyRow>& KeyMap() {
 // The part that wires one takes it off this list and gives its row the answers its prompts
 // need.
 const std::vector<Command> CommandsStillToCome{
-    Command::SelectCategory, Command::NextItem,    Command::PreviousItem, Command::EditLevelName,
-    Command::NextStyle,      Command::EditWadFile, Command::EditNextMap,  Command::DropItem,
-    Command::DeleteLayer,    Command::ClearBlock,  Command::NewMap,       Command::StartTargeting,
-    Command::SetTarget,      Command::EditMessage, Command::ChooseAngle,  Command::SaveLevelAs,
-    Command::QuickSave,      Command::OpenLevel,   Command::BuildMap,     Command::TestMap,
-    Command::RunSetup,       Command::QuickHelp,   Command::ScreenShot,
+    Command::DropItem,       Command::DeleteLayer, Command::ClearBlock,  Command::NewMap,
+    Command::StartTargeting, Command::SetTarget,   Command::EditMessage, Command::ChooseAngle,
+    Command::SaveLevelAs,    Command::QuickSave,   Command::OpenLevel,   Command::BuildMap,
+    Command::TestMap,        Command::RunSetup,    Command::QuickHelp,   Command::ScreenShot,
 };
 
 bool StillToCome(Command command) {
