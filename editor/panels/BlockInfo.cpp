@@ -4,6 +4,7 @@
 
 #include "core/BlockCodes.h"
 #include "core/Text.h"
+#include "editor/panels/ItemPanel.h"
 #include "editor/panels/ScreenLayout.h"
 #include "editor/widgets/Widgets.h"
 
@@ -53,7 +54,7 @@ void ShowBlockInfo(Graphics& graphics, const Level& level,
                    const ArchitectureLabels& architectureLabels, int column, int row) {
     using namespace layout;
     for (int line = 0; line < BlockInfoLines; ++line) {
-        DrawBevel(graphics, BlockInfoField(line), BevelSunken);
+        DrawValueField(graphics, BlockInfoField(line));
     }
     SetPanelText(graphics, HorizontalJustify::Centre, VerticalJustify::Centre);
     for (std::size_t line = 0; line < LineLabels.size(); ++line) {

@@ -23,6 +23,12 @@ void DrawValueText(Graphics& graphics, ScreenPoint at, std::string_view text) {
 
 }  // namespace
 
+void DrawValueField(Graphics& graphics, const ScreenRect& field) {
+    graphics.SetFillStyle(FillStyle::Solid, WidgetColour::Face);
+    graphics.Bar(field.X2 + 1, field.Y1, field.X2 + 3, field.Y2);
+    DrawBevel(graphics, field, BevelSunken);
+}
+
 int SelectionTop(int category, int pluginCount) {
     switch (category) {
         case 1:
@@ -89,7 +95,7 @@ void DrawCategoryText(Graphics& graphics, int category, std::string_view text) {
 }
 
 void DrawCategoryRow(Editor& editor, int category) {
-    DrawBevel(editor.graphics, layout::CategoryField(category), BevelSunken);
+    DrawValueField(editor.graphics, layout::CategoryField(category));
     DrawCategoryText(editor.graphics, category, CategoryLabel(editor, category));
 }
 
@@ -105,7 +111,7 @@ void DrawPropertyText(Graphics& graphics, int row, std::string_view text) {
 }
 
 void DrawProperty(Graphics& graphics, int row, std::string_view text) {
-    DrawBevel(graphics, layout::PropertyField(row), BevelSunken);
+    DrawValueField(graphics, layout::PropertyField(row));
     DrawPropertyText(graphics, row, text);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "editor/Editor.h"
+#include "editor/panels/ScreenLayout.h"
 
 namespace tavrok {
 
@@ -21,6 +22,10 @@ constexpr std::array<std::string_view, 4> PropertyButtonLabels{"N", "T", "W", "F
 
 // What the plug-in row shows while the plug-in list is empty.
 inline constexpr std::string_view NoPluginsLabel = "No Plug-ins found";
+
+// A value field drawn again before its text: its sunken bevel, and the panel face right of it,
+// which the last stroke of a text cut to 140 pixels may just reach.
+void DrawValueField(Graphics& graphics, const ScreenRect& field);
 
 // The highest selection of category 1..8: the last entry of its label table, and for the
 // plug-ins the number of plug-ins (1 while there is none, so that the selection stays 1).
