@@ -14,6 +14,7 @@
 #include "core/Random.h"
 #include "editor/EditorHooks.h"
 #include "editor/mouse/EditorMouse.h"
+#include "editor/panels/BlockInfo.h"
 #include "editor/panels/PanelSelection.h"
 #include "editor/view/Viewport.h"
 #include "editor/widgets/Widgets.h"
@@ -60,6 +61,7 @@ class Editor {
     ArchitectureLabels architectureLabels;
     MapPosition map;
     PanelSelection panelSelection;
+    BlockInfoState blockInfo;
     TipTimer tipTimer;
     Targeting targeting;
     EditorMouse mouse;

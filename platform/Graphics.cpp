@@ -140,6 +140,23 @@ void Graphics::FillSpan(int x1, int x2, int y) {
     // Pattern bits are tied to screen positions; clear bits take the background colour 0.
     const int from = std::max(x1, 0);
     const int to = std::min(x2, ScreenWidth - 1);
+    if (y < 0 || y >= ScreenHeight || from > to) {
+        return;
+    }
+    if (fillStyle_ == FillStyle::Solid || fillStyle_ == FillStyle::Empty) {
+        // One colour for the whole span: filled at once, the screen's generation moved only
+        // when a pixel changed, as for single pixels.
+        const uint8_t colour = fillStyle_ == FillStyle::Solid ? fillColour_ : uint8_t{0};
+        const auto first =
+            framebuffer_.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * ScreenWidth;
+        const auto begin = first + from;
+        const auto end = first + to + 1;
+        if (std::any_of(begin, end, [colour](uint8_t pixel) { return pixel != colour; })) {
+            std::fill(begin, end, colour);
+            ++framebuffer_.Generation;
+        }
+        return;
+    }
     for (int x = from; x <= to; ++x) {
         framebuffer_.Set(x, y, FillBit(x, y) ? fillColour_ : uint8_t{0});
     }

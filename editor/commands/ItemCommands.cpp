@@ -132,7 +132,8 @@ void WireItemCommands(Editor& editor) {
     commands.Set(Command::EditWadFile, [&editor](int) { EditWadFile(editor); });
     commands.Set(Command::EditNextMap, [&editor](int) { EditNextMap(editor); });
     editor.hooks.ShowBlockInfo = [&editor](int column, int row) {
-        ShowBlockInfo(editor.graphics, editor.core.level, editor.architectureLabels, column, row);
+        ShowBlockInfo(editor.blockInfo, editor.graphics, editor.core.level,
+                      editor.architectureLabels, column, row);
     };
 }
 

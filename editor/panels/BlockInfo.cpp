@@ -50,30 +50,38 @@ std::array<std::string, 7> BlockInfoTexts(const Level& level,
     };
 }
 
-void ShowBlockInfo(Graphics& graphics, const Level& level,
+void ShowBlockInfo(BlockInfoState& panel, Graphics& graphics, const Level& level,
                    const ArchitectureLabels& architectureLabels, int column, int row) {
     using namespace layout;
-    for (int line = 0; line < BlockInfoLines; ++line) {
-        DrawValueField(graphics, BlockInfoField(line));
-    }
-    SetPanelText(graphics, HorizontalJustify::Centre, VerticalJustify::Centre);
-    for (std::size_t line = 0; line < LineLabels.size(); ++line) {
-        const ScreenPoint at = BlockInfoLabel(static_cast<int>(line));
-        graphics.OutTextXY(at.X, at.Y, LineLabels[line]);
-    }
-    for (const auto& [line, letter] :
-         {std::pair{BlockInfoMessageLine, "M"}, std::pair{BlockInfoTargetLine, "R"}}) {
-        const PanelButton button = BlockInfoButton(line);
-        DrawBevel(graphics, button.Rect, BevelRaised);
-        graphics.SetColour(WidgetColour::Text);
-        graphics.OutTextXY(button.Letter.X, button.Letter.Y, letter);
+    const std::array<std::string, 7> texts = BlockInfoTexts(level, architectureLabels, column, row);
+    if (!panel.Drawn) {
+        SetPanelText(graphics, HorizontalJustify::Centre, VerticalJustify::Centre);
+        for (std::size_t line = 0; line < LineLabels.size(); ++line) {
+            const ScreenPoint at = BlockInfoLabel(static_cast<int>(line));
+            graphics.OutTextXY(at.X, at.Y, LineLabels[line]);
+        }
+        for (const auto& [line, letter] :
+             {std::pair{BlockInfoMessageLine, "M"}, std::pair{BlockInfoTargetLine, "R"}}) {
+            const PanelButton button = BlockInfoButton(line);
+            DrawBevel(graphics, button.Rect, BevelRaised);
+            graphics.SetColour(WidgetColour::Text);
+            graphics.OutTextXY(button.Letter.X, button.Letter.Y, letter);
+        }
     }
     SetPanelText(graphics, HorizontalJustify::Left, VerticalJustify::Top);
-    const std::array<std::string, 7> texts = BlockInfoTexts(level, architectureLabels, column, row);
     for (int line = 0; line < BlockInfoLines; ++line) {
+        const std::string& text = texts[static_cast<std::size_t>(line)];
+        std::string& shown = panel.Shown[static_cast<std::size_t>(line)];
+        if (panel.Drawn && shown == text) {
+            continue;
+        }
+        DrawValueField(graphics, BlockInfoField(line));
+        graphics.SetColour(WidgetColour::Text);
         const ScreenPoint at = BlockInfoText(line);
-        DrawFittedText(graphics, at.X, at.Y, FieldTextWidth, texts[static_cast<std::size_t>(line)]);
+        DrawFittedText(graphics, at.X, at.Y, FieldTextWidth, text);
+        shown = text;
     }
+    panel.Drawn = true;
 }
 
 }  // namespace tavrok

@@ -16,8 +16,16 @@ std::array<std::string, 7> BlockInfoTexts(const Level& level,
                                           const ArchitectureLabels& architectureLabels, int column,
                                           int row);
 
-// Redraws the panel's fields, labels and M and R buttons and writes the block's values.
-void ShowBlockInfo(Graphics& graphics, const Level& level,
+// What the panel shows, so that a cursor move redraws only the lines that change. Whoever
+// draws over the panel (the screen rebuild) resets it.
+struct BlockInfoState {
+    bool Drawn = false;  // the labels and the M and R buttons are on the screen
+    std::array<std::string, 7> Shown;
+};
+
+// Shows block (column, row): the labels "L:" to "A:" and the raised M and R buttons the first
+// time, then each line whose value differs from what it shows, its field drawn again first.
+void ShowBlockInfo(BlockInfoState& panel, Graphics& graphics, const Level& level,
                    const ArchitectureLabels& architectureLabels, int column, int row);
 
 }  // namespace tavrok

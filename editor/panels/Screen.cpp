@@ -142,6 +142,7 @@ void SetupScreen(Editor& editor, bool startGraphics) {
                editor.map.CursorRow);
     DrawLabelsAndHeader(editor);
     DrawPanelFrame(graphics, layout::BlockInfoPanel);
+    editor.blockInfo = BlockInfoState{};  // the frame's face covers what the panel showed
     TextAt(graphics, layout::BlockInfoTitle, "Current Block Info");
     editor.panelSelection.CurrentCategory = 1;
     DrawCategoryMarker(graphics, editor.panelSelection.CurrentCategory);

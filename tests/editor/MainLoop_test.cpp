@@ -257,3 +257,16 @@ TEST_F(MainLoopTest, NoTipsWhileTheTimerIsOff) {
 
 }  // namespace
 }  // namespace tavrok::test
+
+namespace tavrok::test {
+namespace {
+
+TEST_F(MainLoopTest, APassWithoutAnEventDrawsNothing) {
+    Press({keys::Right, 0});  // the block info is on the screen
+    const uint64_t before = session.framebuffer->Generation;
+    for (int i = 0; i < 100; ++i) Press({0});
+    EXPECT_EQ(session.framebuffer->Generation, before) << "so the window presents nothing";
+}
+
+}  // namespace
+}  // namespace tavrok::test
