@@ -236,6 +236,19 @@ TEST(EntityPlacement, GuardWithLootAndMonsterInDoorway) {
     EXPECT_EQ(OriginOf(shambler, "monster_shambler"), "-3230 -3125 90");
 }
 
+// A large monster in a doorway reaches over the edge of its block only into a neighbour without
+// an actor of its own, so that two monsters never reach into each other's ground.
+TEST(EntityPlacement, ReachesOnlyIntoNeighboursWithoutActors) {
+    test::TestConversion t;
+    test::Picture(t.level, {"###"}, 2, 4);
+    t.block(2, 4).Entity = 3;                             // a grunt west of the door
+    t.block(3, 4).Object = 25, t.block(3, 4).Entity = 5;  // an ogre in it
+    WriteMap(t.run);
+    const auto map = test::ReadMap(t.Take());
+    EXPECT_EQ(OriginOf(map, "monster_ogre"), "-3230 -3125 90");  // 45 east, not 45 west
+    EXPECT_TRUE(test::StandingProblems(map, test::SpawnCheck::Strict).empty());
+}
+
 // The check finds what the game does to entities left at the centre of their block: an item
 // dropped onto a monster, a monster in a door leaf and an item in a column (each wholly in the
 // leaf or column all the way down to the floor: the game cannot drop them).
