@@ -19,6 +19,7 @@ std::ostream& operator<<(std::ostream& out, const SetupOutcome& outcome) {
 Settings ReadSettingsOrDefaults(const SetupPlaces& places) {
     Settings settings;
     SetSettingsDefaults(settings, places.HomeDirectory);
+    if (!places.ShippedPluginDir.empty()) settings.PluginDir = places.ShippedPluginDir;
     if (const std::optional<std::string> text = ReadWholeFile(places.SettingsPath)) {
         LoadSettingsFromText(settings, *text);
     }

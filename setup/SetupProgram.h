@@ -12,6 +12,9 @@ namespace tavrok::setup {
 struct SetupPlaces {
     std::string SettingsPath{SettingsFileName};
     std::string HomeDirectory;  // $HOME: the defaults live under it, and "~" stands for it
+    // The plug-ins shipped with the running program, the default plug-ins directory; empty:
+    // the installed suite's (the level core's default).
+    std::string ShippedPluginDir;
 };
 
 struct SetupOutcome {

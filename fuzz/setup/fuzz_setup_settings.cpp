@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(DecodeUtf8(EncodeUtf8(shown)) == shown);
 
     const std::string path = dir.Write("SETTINGS.INF", text);
-    const setup::SetupPlaces places{path, "/home/fuzz"};
+    setup::SetupPlaces places;
+    places.SettingsPath = path;
+    places.HomeDirectory = "/home/fuzz";
     const Settings read = setup::ReadSettingsOrDefaults(places);
     TextScreen screen;
     test::ScriptedTerminal terminal(U"1\n2\n3\n\x1b");

@@ -8,7 +8,8 @@ set -euo pipefail
 cmake=$1
 build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-install.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The tmux server of the tavrok-setup run below, if there was one, goes with the work directory.
+trap 'tmux -S "$work/tmux.sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$cmake" --install "$build" --prefix "$work/first" > "$work/install.log" ||
@@ -16,14 +17,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # What a user of the install needs, and nothing of the build's tests.
 expected=(
-    bin/tavrok bin/gridbake
+    bin/tavrok bin/gridbake bin/tavrok-setup
     share/tavrok/tavrok.plt share/tavrok/FreeTav.IIN share/tavrok/ShutTav.IIN
     share/tavrok/arrow.cur share/tavrok/hand.cur share/tavrok/futural.jhf
     share/tavrok/styles.inf share/tavrok/ReadMe.txt share/tavrok/Beta.txt
     share/tavrok/plug-ins/PILLAR.PLG share/tavrok/examples/SETTINGS.INF
     share/tavrok/examples/styles.inf share/tavrok/examples/levels/demo.lev
     share/tavrok/examples/ReadMe.txt share/tavrok/examples/Beta.txt
-    share/man/man1/tavrok.1 share/man/man1/gridbake.1
+    share/man/man1/tavrok.1 share/man/man1/gridbake.1 share/man/man1/tavrok-setup.1
 )
 for file in "${expected[@]}"; do
     [ -f "$work/first/$file" ] || fail "not installed: $file"
@@ -47,6 +48,7 @@ cd "$elsewhere"
 
 "$bin/gridbake" --version | grep -q '^gridbake (Tavrok) ' || fail "gridbake --version"
 "$bin/tavrok" --version | grep -q '^tavrok (Tavrok) ' || fail "tavrok --version"
+"$bin/tavrok-setup" --version | grep -q '^tavrok-setup (Tavrok) ' || fail "tavrok-setup --version"
 "$bin/gridbake" levels/demo.lev > out.txt || { cat out.txt; fail "installed gridbake"; }
 grep -qx 'Wrote levels/demo.map' out.txt || fail "gridbake did not name its map"
 [ -s levels/demo.map ] || fail "no map written"
@@ -59,6 +61,28 @@ if "$bin/tavrok" --help > /dev/null && "$bin/tavrok" --render levels/demo.lev de
 else
     cat err.txt
     fail "installed tavrok --render (its palette, icons and font from ../share/tavrok)"
+fi
+
+# tavrok-setup in a terminal (tmux) in a fresh directory: Esc at once writes the defaults,
+# whose plug-ins directory is the moved install's own.
+if command -v tmux > /dev/null; then
+    fresh=$work/fresh-setup
+    mkdir "$fresh"
+    tmux_() { tmux -S "$work/tmux.sock" -f /dev/null "$@"; }
+    tmux_ new-session -d -x 80 -y 25 -c "$fresh" -e LANG=C.UTF-8 \
+        "'$bin/tavrok-setup' 2>'$fresh/err'; echo \$? >'$fresh/rc'"
+    for _ in $(seq 100); do
+        tmux_ capture-pane -p 2>/dev/null | grep -q "Tavrok Lame Setup Program" && break
+        sleep 0.1
+    done
+    tmux_ send-keys Escape
+    for _ in $(seq 100); do
+        [ -s "$fresh/rc" ] && break
+        sleep 0.1
+    done
+    [ "$(cat "$fresh/rc" 2>/dev/null)" = 0 ] || fail "installed tavrok-setup: $(cat "$fresh/err")"
+    [ "$(sed -n 5p "$fresh/SETTINGS.INF" | tr -d '\r')" = "$work/moved/share/tavrok/plug-ins/" ] ||
+        fail "tavrok-setup's default plug-ins: $(sed -n 5p "$fresh/SETTINGS.INF")"
 fi
 
 # A staged install: everything under DESTDIR, at the prefix given.

@@ -23,9 +23,16 @@ using test::ScriptedTerminal;
 
 constexpr const char* Home = "/home/builder";
 
+SetupPlaces PlacesAt(std::string settingsPath) {
+    SetupPlaces places;
+    places.SettingsPath = std::move(settingsPath);
+    places.HomeDirectory = Home;
+    return places;
+}
+
 struct SetupRun {
     test::TempDir dir;
-    SetupPlaces places{dir.File("SETTINGS.INF"), Home};
+    SetupPlaces places = PlacesAt(dir.File("SETTINGS.INF"));
     TextScreen screen;
 
     SetupOutcome Run(ScriptedTerminal& terminal) {
@@ -159,6 +166,18 @@ INSTANTIATE_TEST_SUITE_P(
                          DefaultPluginDir, "mymap.lev"})}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// Without a file, the plug-ins shipped beside the program are the default; a file's own
+// plug-ins directory wins.
+TEST(SetupSaves, TheShippedPlugInsAreTheDefault) {
+    SetupRun run;
+    run.places.ShippedPluginDir = "/opt/tavrok/share/tavrok/plug-ins/";
+    ScriptedTerminal first(U"\x1b");
+    run.Run(first);
+    EXPECT_EQ(ReadSettingsOrDefaults(run.places).PluginDir, "/opt/tavrok/share/tavrok/plug-ins/");
+    run.dir.Write("SETTINGS.INF", Existing);
+    EXPECT_EQ(ReadSettingsOrDefaults(run.places).PluginDir, "plug/");
+}
+
 TEST(SetupSaves, OtherKeysLeaveTheScreenAsItWas) {
     SetupRun run;
     ScriptedTerminal terminal(U"x4 0\t\b\n\x1b");
@@ -234,7 +253,7 @@ TEST(SetupFailures, ASaveThatFailsShowsTheReason) {
         ScriptedTerminal terminal(
             U"\x1b"
             U"k");
-        const SetupPlaces places{c.prepare(dir), Home};
+        const SetupPlaces places = PlacesAt(c.prepare(dir));
         const SetupOutcome outcome = RunSetupProgram(screen, terminal, places);
         EXPECT_EQ(outcome,
                   (SetupOutcome{1, "cannot save " + places.SettingsPath + ": " + c.reason}));
@@ -254,7 +273,7 @@ TEST(SetupFailures, AFullDiskKeepsTheOldFile) {
     disk.Fill();
     TextScreen screen;
     ScriptedTerminal terminal(U"1" + std::u32string(250, U'p') + U"\n\x1bk");
-    const SetupOutcome outcome = RunSetupProgram(screen, terminal, {path, Home});
+    const SetupOutcome outcome = RunSetupProgram(screen, terminal, PlacesAt(path));
     EXPECT_EQ(outcome, (SetupOutcome{1, "cannot save " + path + ": No space left on device"}));
     EXPECT_EQ(disk.Dir().Read("SETTINGS.INF"), Existing);
 }
