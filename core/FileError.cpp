@@ -10,4 +10,28 @@ std::string FileErrorText(int code) {
     return std::generic_category().message(code == 0 ? EIO : code);
 }
 
+std::string FileReasonLine(std::string_view path, std::string_view reason) {
+    return EscapeControlCharacters(path) + ": " + EscapeControlCharacters(reason);
+}
+
+std::string FileReasonLine(std::string_view path, int code) {
+    return FileReasonLine(path, FileErrorText(code));
+}
+
+std::string EscapeControlCharacters(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte != 127) {
+            escaped.push_back(c);
+            continue;
+        }
+        escaped.append("\\x").push_back(Hex[byte >> 4]);
+        escaped.push_back(Hex[byte & 15]);
+    }
+    return escaped;
+}
+
 }  // namespace tavrok

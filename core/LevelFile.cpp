@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/RegularFile.h"
 #include "core/SafeFileWrite.h"
 #include "core/Text.h"
 #include "core/TextReader.h"
@@ -233,14 +234,14 @@ struct FileBytes {
 FileBytes ReadFileBytes(const std::string& path) {
     FileBytes file;
     errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-    if (!in) return {nullptr, 0, errno ? errno : ENOENT};
+    const OpenedFile opened = OpenRegularFile(path);
+    if (!opened.File) return {nullptr, 0, opened.Error};
+    std::FILE* in = opened.File.get();
     std::size_t capacity = std::size_t{1} << 16;
     file.Data = std::make_unique_for_overwrite<uint8_t[]>(capacity);
     for (;;) {
-        file.Size += std::fread(file.Data.get() + file.Size, 1, capacity - file.Size, in.get());
-        if (std::ferror(in.get())) return {nullptr, 0, errno ? errno : EIO};
+        file.Size += std::fread(file.Data.get() + file.Size, 1, capacity - file.Size, in);
+        if (std::ferror(in)) return {nullptr, 0, errno ? errno : EIO};
         if (file.Size < capacity) return file;
         if (capacity >= MaxFileBytes) return {nullptr, 0, EFBIG};
         auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity * 2);

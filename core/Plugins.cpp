@@ -32,7 +32,8 @@ bool HasPluginExtension(const std::string& name) {
 // The .PLG files of the plug-ins directory, by name. DOS's FindFirst gave them in directory
 // order; sorting keeps the list, and so the Plugin index of blocks, the same from run to run.
 // A name longer than a list entry holds (12 characters) could never be found again by name,
-// so such files are left out.
+// so such files are left out, as is whatever is not a regular file (a directory, or a FIFO
+// whose open would wait for ever).
 std::vector<std::string> ListPluginFiles(const Settings& settings) {
     const std::string dir = settings.PluginDir.empty() ? "." : settings.PluginDir.str();
     std::vector<std::string> names;
@@ -41,7 +42,7 @@ std::vector<std::string> ListPluginFiles(const Settings& settings) {
         std::string name = it->path().filename().string();
         std::error_code statError;
         if (name.size() > PluginName::Capacity || !HasPluginExtension(name) ||
-            it->is_directory(statError))
+            !it->is_regular_file(statError))
             continue;
         names.push_back(std::move(name));
     }

@@ -1,9 +1,11 @@
 #include "core/Settings.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <ostream>
 
 #include "core/FatalError.h"
+#include "core/FileError.h"
 #include "core/SafeFileWrite.h"
 #include "core/TextReader.h"
 
@@ -49,11 +51,17 @@ void LoadSettingsFromText(Settings& settings, std::string_view text) {
 void LoadSettings(Settings& settings, const std::string& path) {
     FileReadError error = FileReadError::None;
     const std::optional<std::string> text = ReadWholeFile(path, &error);
+    const int code = errno;
     if (error == FileReadError::CannotOpen) {
         std::string message(SettingsOpenErrorPrefix);
-        FatalError(message.append(path).append(" !\n").append(SettingsCreateHint));
+        message.append(EscapeControlCharacters(path)).append(" !");
+        message.append("\n").append(FileReasonLine(path, code));
+        FatalError(message.append("\n").append(SettingsCreateHint));
     }
-    if (!text) FatalError(std::string(SettingsLoadErrorMessage));
+    if (!text) {
+        std::string message(SettingsLoadErrorMessage);
+        FatalError(message.append("\n").append(FileReasonLine(path, code)));
+    }
     LoadSettingsFromText(settings, *text);
 }
 
@@ -66,8 +74,10 @@ std::string SettingsToText(const Settings& settings) {
     return text;
 }
 
-SaveSettingsResult SaveSettings(const Settings& settings, const std::string& path) {
-    switch (SafeWriteFile(path, SettingsToText(settings)).Stage) {
+SaveSettingsResult SaveSettings(const Settings& settings, const std::string& path, int* error) {
+    const SafeWriteResult result = SafeWriteFile(path, SettingsToText(settings));
+    if (error) *error = result.Error;
+    switch (result.Stage) {
         case SafeWriteStage::Done:
             return SaveSettingsResult::Saved;
         case SafeWriteStage::Write:

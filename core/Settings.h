@@ -37,15 +37,18 @@ void SetSettingsDefaults(Settings& settings);
 void SetSettingsDefaults(Settings& settings, std::string_view homeDirectory);
 
 // Reads the six lines; a missing file ends the program through FatalError with
-// "Error Openin " + path + " !" and, on the next line, SettingsCreateHint; a read error with
-// "Error in loading Settings from File !".
+// "Error Openin " + path + " !", a read error (a directory, a FIFO, a file too large) with
+// "Error in loading Settings from File !". Either message gains a second line naming the file
+// and the reason (FileReasonLine); the missing file's then a third, SettingsCreateHint.
 void LoadSettings(Settings& settings, const std::string& path);
 void LoadSettingsFromText(Settings& settings, std::string_view text);
 
 enum class SaveSettingsResult { Saved, CannotCreate, WriteFailed };
 // Writes "[Directories]" and the five fields, CR LF line ends, through a new file renamed over
-// the old one only when every write succeeded.
-SaveSettingsResult SaveSettings(const Settings& settings, const std::string& path);
+// the old one only when every write succeeded. *error, when given, gets the I/O error code of a
+// failure (core/FileError.h), 0 when saved.
+SaveSettingsResult SaveSettings(const Settings& settings, const std::string& path,
+                                int* error = nullptr);
 std::string SettingsToText(const Settings& settings);
 // The message the editor shows for a failed save; empty for Saved.
 std::string_view SaveSettingsMessage(SaveSettingsResult result);

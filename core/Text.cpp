@@ -4,16 +4,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/RegularFile.h"
+
 namespace tavrok {
 
 std::string NumberToText(long number) { return std::to_string(number); }
 
-bool FileExists(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
-    return true;
-}
+bool FileExists(const std::string& path) { return IsReadableRegularFile(path); }
 
 int CountWords(std::string_view text) {
     return static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;

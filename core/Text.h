@@ -6,7 +6,8 @@
 namespace tavrok {
 
 std::string NumberToText(long number);
-// True when the file can be opened for reading.
+// True when the file can be opened for reading and is a regular file (a FIFO or a directory
+// of that name is no file of the suite).
 bool FileExists(const std::string& path);
 // Number of space characters plus one; only the space (32) separates words.
 int CountWords(std::string_view text);

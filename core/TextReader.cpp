@@ -4,8 +4,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
+
+#include "core/FileError.h"
+#include "core/RegularFile.h"
 
 namespace tavrok {
 
@@ -75,27 +76,29 @@ std::optional<std::string> ReadWholeFile(const std::string& path, FileReadError*
         errno = code;
         return std::nullopt;
     };
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file) return fail(FileReadError::CannotOpen, errno ? errno : ENOENT);
+    const OpenedFile opened = OpenRegularFile(path);
+    // A directory, a FIFO or a device is there but cannot be read as a file.
+    if (!opened.File)
+        return fail(opened.Error == EISDIR || opened.Error == NotRegularFileError
+                        ? FileReadError::ReadFailed
+                        : FileReadError::CannotOpen,
+                    opened.Error);
+    std::FILE* file = opened.File.get();
     // One read of the whole file where its size is known; a file that grows meanwhile is read
     // on to its end.
-    std::error_code ec;
-    const std::uintmax_t expected = std::filesystem::file_size(path, ec);
     std::string text;
     std::size_t chunk =
-        !ec && expected < MaxFileBytes ? static_cast<std::size_t>(expected) + 1 : 4096;
+        opened.Size < MaxFileBytes ? static_cast<std::size_t>(opened.Size) + 1 : 4096;
     for (std::size_t got = 0;; chunk = 65536) {
         const std::size_t old = text.size();
         if (old + chunk > MaxFileBytes + 1) chunk = MaxFileBytes + 1 - old;
         text.resize(old + chunk);
-        got = std::fread(text.data() + old, 1, chunk, file.get());
+        got = std::fread(text.data() + old, 1, chunk, file);
         text.resize(old + got);
         if (text.size() > MaxFileBytes) return fail(FileReadError::ReadFailed, EFBIG);
         if (got < chunk) break;
     }
-    if (std::ferror(file.get())) return fail(FileReadError::ReadFailed, errno ? errno : EIO);
+    if (std::ferror(file)) return fail(FileReadError::ReadFailed, errno ? errno : EIO);
     if (error) *error = FileReadError::None;
     return text;
 }

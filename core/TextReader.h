@@ -49,8 +49,10 @@ enum class FileReadError { None, CannotOpen, ReadFailed };
 // Larger files are refused: none of the suite's files comes near this.
 constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
 
-// Reads a whole file into memory; nullopt with errno set when it cannot be opened or read (and
-// *error, when given, telling which).
+// Reads a whole regular file into memory (core/RegularFile.h); nullopt with errno set when it
+// cannot be opened or read (and *error, when given, telling which). A directory, a FIFO or a
+// device in the file's place is read failed: errno is EISDIR or NotRegularFileError
+// (core/FileError.h). A file larger than MaxFileBytes is read failed with EFBIG.
 std::optional<std::string> ReadWholeFile(const std::string& path, FileReadError* error = nullptr);
 
 }  // namespace tavrok

@@ -1,6 +1,7 @@
 #include "editor/StartUp.h"
 
 #include "core/FatalError.h"
+#include "core/FileError.h"
 #include "core/LevelFile.h"
 #include "core/Settings.h"
 #include "core/Text.h"
@@ -93,10 +94,12 @@ void FinishSession(Editor& editor) {
     editor.widgets.ShowStatus("Dont Forget to look the txt files for this beta !!!");
     editor.platform.Tone(GoodbyeTone_hz, GoodbyeTone_ms);
     editor.platform.DelayMs(GoodbyeWait_ms);
+    int error = 0;
     const SaveSettingsResult saved =
-        SaveSettings(editor.core.settings, std::string(SettingsFileName));
+        SaveSettings(editor.core.settings, std::string(SettingsFileName), &error);
     if (saved != SaveSettingsResult::Saved) {
-        FatalError(std::string(SaveSettingsMessage(saved)));
+        FatalError(std::string(SaveSettingsMessage(saved)) + "\n" +
+                   FileReasonLine(SettingsFileName, error));
     }
     RunHook(editor.hooks.StopMouse);
 }

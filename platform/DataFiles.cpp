@@ -1,7 +1,8 @@
 #include "platform/DataFiles.h"
 
 #include <filesystem>
-#include <fstream>
+
+#include "core/RegularFile.h"
 
 #include "platform/ProcessSpawn.h"
 
@@ -36,11 +37,7 @@ std::optional<std::string> FindFileIn(std::string_view name, const std::vector<s
     for (const std::string& dir : dirs) {
         const std::filesystem::path path =
             dir.empty() ? std::filesystem::path(name) : std::filesystem::path(dir) / name;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) {
-            continue;
-        }
-        if (std::ifstream(path, std::ios::binary).good()) {
+        if (IsReadableRegularFile(path.string())) {
             return path.string();
         }
     }

@@ -1,10 +1,11 @@
 #include "platform/StrokeFont.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <iterator>
-#include <sstream>
 
+#include "core/FileError.h"
+#include "core/TextReader.h"
 #include "platform/DataFiles.h"
 
 namespace tavrok {
@@ -191,17 +192,15 @@ std::optional<StrokeFont> StrokeFont::ParseHershey(std::string_view text, std::s
 }
 
 std::optional<StrokeFont> StrokeFont::LoadHershey(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
         if (error != nullptr) {
-            *error = "cannot open " + path;
+            *error = FileReasonLine(path, errno);
         }
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string reason;
-    std::optional<StrokeFont> font = ParseHershey(text.str(), &reason);
+    std::optional<StrokeFont> font = ParseHershey(*text, &reason);
     if (!font && error != nullptr) {
         *error = path + ": " + reason;
     }

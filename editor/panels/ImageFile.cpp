@@ -1,23 +1,26 @@
 #include "editor/panels/ImageFile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 
+#include "core/FileError.h"
+#include "core/RegularFile.h"
 #include "editor/HaltSignal.h"
 
 namespace tavrok {
 
-std::optional<std::vector<uint8_t>> ReadImageFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
+std::optional<std::vector<uint8_t>> ReadImageFile(const std::string& path, int* error) {
+    const OpenedFile opened = OpenRegularFile(path);
+    int code = opened.Error;
     std::vector<uint8_t> bytes(ImageBytes);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(ImageBytes));
-    if (file.bad()) {
-        return std::nullopt;
+    if (opened.File) {
+        errno = 0;
+        bytes.resize(std::fread(bytes.data(), 1, ImageBytes, opened.File.get()));
+        if (std::ferror(opened.File.get())) code = errno != 0 ? errno : EIO;
     }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    if (error != nullptr) *error = code;
+    if (code != 0) return std::nullopt;
     return bytes;
 }
 
@@ -35,9 +38,10 @@ void DrawImageBytes(Graphics& graphics, std::span<const uint8_t> bytes, int x, i
 }
 
 void DrawIconFile(Graphics& graphics, const std::string& path, int x, int y) {
-    const auto bytes = ReadImageFile(path);
+    int error = 0;
+    const auto bytes = ReadImageFile(path, &error);
     if (!bytes) {
-        throw HaltSignal("TavErr 1: Error Opening Icon File");
+        throw HaltSignal("TavErr 1: Error Opening Icon File\n" + FileReasonLine(path, error));
     }
     // An empty file draws nothing (the DOS loop read a byte before testing for the end and
     // stopped with a read error there).

@@ -15,8 +15,9 @@ namespace tavrok {
 constexpr int ImageSide = 20;
 constexpr std::size_t ImageBytes = ImageSide * ImageSide;
 
-// The first 400 bytes of the file; nullopt when it cannot be opened or read.
-std::optional<std::vector<uint8_t>> ReadImageFile(const std::string& path);
+// The first 400 bytes of the file; nullopt when it cannot be opened or read, or is not a
+// regular file (*error, when given, then gets the code of core/FileError.h).
+std::optional<std::vector<uint8_t>> ReadImageFile(const std::string& path, int* error = nullptr);
 
 // The column and row (1..20 each) of byte i of an image file, in reading order.
 struct ImagePosition {
@@ -31,7 +32,8 @@ ImagePosition ImagePositionOf(std::size_t byteIndex);
 void DrawImageBytes(Graphics& graphics, std::span<const uint8_t> bytes, int x, int y);
 
 // Draws the icon file at (x, y). A file that cannot be opened ends the editor with
-// "TavErr 1: Error Opening Icon File" (HaltSignal).
+// "TavErr 1: Error Opening Icon File" (HaltSignal) and a second line naming the file and the
+// reason.
 void DrawIconFile(Graphics& graphics, const std::string& path, int x, int y);
 
 }  // namespace tavrok

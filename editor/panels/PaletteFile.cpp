@@ -1,7 +1,11 @@
 #include "editor/panels/PaletteFile.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <vector>
+
+#include "core/FileError.h"
+#include "core/RegularFile.h"
 
 namespace tavrok {
 
@@ -18,18 +22,24 @@ std::optional<Palette> PaletteFromBytes(std::span<const uint8_t> bytes) {
     return palette;
 }
 
-bool LoadPalette(Graphics& graphics, const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+bool LoadPalette(Graphics& graphics, const std::string& path, std::string* reason) {
+    const auto fail = [reason](std::string why) {
+        if (reason != nullptr) *reason = std::move(why);
         return false;
+    };
+    const OpenedFile opened = OpenRegularFile(path);
+    if (!opened.File) {
+        return fail(FileErrorText(opened.Error));
     }
     std::vector<uint8_t> bytes(PaletteFileBytes);
-    file.read(reinterpret_cast<char*>(bytes.data()),
-              static_cast<std::streamsize>(PaletteFileBytes));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    errno = 0;
+    bytes.resize(std::fread(bytes.data(), 1, PaletteFileBytes, opened.File.get()));
+    if (std::ferror(opened.File.get())) {
+        return fail(FileErrorText(errno));
+    }
     const auto palette = PaletteFromBytes(bytes);
     if (!palette) {
-        return false;
+        return fail("shorter than " + std::to_string(PaletteFileBytes) + " bytes");
     }
     graphics.SetPalette(*palette);
     return true;

@@ -16,8 +16,9 @@ constexpr std::size_t PaletteFileBytes = 768;
 // DAC holds six bits per component); nullopt when there are fewer than 768.
 std::optional<Palette> PaletteFromBytes(std::span<const uint8_t> bytes);
 
-// Loads the palette file into display colours 0..255; false when it is missing, unreadable or
-// shorter than 768 bytes (the colours are then unchanged).
-bool LoadPalette(Graphics& graphics, const std::string& path);
+// Loads the palette file into display colours 0..255; false when it is missing, unreadable, not
+// a regular file or shorter than 768 bytes (the colours are then unchanged, and *reason, when
+// given, says which).
+bool LoadPalette(Graphics& graphics, const std::string& path, std::string* reason = nullptr);
 
 }  // namespace tavrok

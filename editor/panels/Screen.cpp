@@ -1,6 +1,7 @@
 #include "editor/panels/Screen.h"
 
 #include "core/FatalError.h"
+#include "core/FileError.h"
 #include "core/WallShapes.h"
 #include "editor/panels/ImageFile.h"
 #include "editor/panels/ItemPanel.h"
@@ -125,8 +126,10 @@ void SetupScreen(Editor& editor, bool startGraphics) {
     if (startGraphics) {
         StartGraphics(editor);
     }
-    if (!LoadPalette(graphics, editor.DataFile(PaletteFileName))) {
-        FatalError("Error Opening TAVROK.PLT Palette File !");
+    const std::string palette = editor.DataFile(PaletteFileName);
+    std::string reason;
+    if (!LoadPalette(graphics, palette, &reason)) {
+        FatalError("Error Opening TAVROK.PLT Palette File !\n" + FileReasonLine(palette, reason));
     }
     SetEditorColours(graphics);
     DrawPanels(editor);

@@ -124,7 +124,7 @@ TEST_F(GridbakeTest, StartUpFailuresAreFatal) {
     out.str("");
     EXPECT_EQ(Run({"demo"}), 1);
     EXPECT_EQ(out.str(),
-              "Error Openin SETTINGS.INF !\n"
+              "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory\n"
               "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF "
               "here.\n\n");
     EXPECT_FALSE(fs::exists(dir.Path() / "demo.map"));

@@ -71,7 +71,7 @@ TEST(StartLevelCore, MissingSettingsOrWrongStylesAreFatal) {
     LevelCore core(EditorMessageSlots);
     EXPECT_EQ(
         FatalMessageOf([&] { StartLevelCore(core); }),
-        "Error Openin SETTINGS.INF !\n"
+        "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory\n"
         "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF here.");
     dir.Write("styles.inf", "2\r\n");
     EXPECT_EQ(FatalMessageOf([&] { StartLevelCore(core); }),

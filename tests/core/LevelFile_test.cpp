@@ -7,9 +7,11 @@
 #include <sstream>
 #include <vector>
 
+#include "FileKinds.h"
 #include "Files.h"
 #include "FullDiskBuffer.h"
 #include "TempDir.h"
+#include "core/FileError.h"
 
 namespace tavrok {
 namespace {
@@ -209,8 +211,28 @@ TEST(LoadLevel, FileThatCannotBeOpenedGivesItsErrorPlusOne) {
     Level level = shown;
     EXPECT_EQ(LoadLevel(level, {}, dir.File("missing.lev")), ENOENT + 1);
     EXPECT_EQ(LoadLevel(level, {}, dir.File("missing.lev")), 3);
-    EXPECT_EQ(LoadLevel(level, {}, dir.Dir()), EISDIR + 1);  // a directory opens but cannot be read
+    EXPECT_EQ(LoadLevel(level, {}, dir.Dir()), EISDIR + 1);
     EXPECT_EQ(level, shown);
+}
+
+// Only a regular file is read: a FIFO (never opened, so the test cannot hang) and a device give
+// NotRegularFileError plus one, a directory EISDIR plus one; the level stays.
+TEST(LoadLevel, WhatIsNotARegularFileIsNotRead) {
+    TempDir dir;
+    const Level shown = BusyLevel();
+    for (const test::FileKind kind : test::NonRegularKinds) {
+        SCOPED_TRACE(kind);
+        test::MakeNonRegular(dir.Path("castle.lev"), kind);
+        Level level = shown;
+        EXPECT_EQ(LoadLevel(level, {}, dir.File("castle.lev")),
+                  (kind == test::FileKind::Directory ? EISDIR : NotRegularFileError) + 1);
+        EXPECT_EQ(level, shown);
+    }
+    std::filesystem::remove(dir.Path("castle.lev"));
+    ASSERT_EQ(SaveLevel(shown, {}, dir.File("castle.lev")), 0);
+    Level level = DefaultLevel(EditorMessageSlots);
+    EXPECT_EQ(LoadLevel(level, {}, dir.File("castle.lev")), LoadResultLoaded);
+    EXPECT_EQ(level.LevelName, "Busy Level");
 }
 
 TEST(LoadLevel, CounterOfOneOrZeroGivesAnEmptyList) {

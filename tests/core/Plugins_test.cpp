@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "CurrentDirectory.h"
+#include "FileKinds.h"
 #include "TempDir.h"
+#include "core/Text.h"
 
 namespace tavrok {
 namespace {
@@ -61,6 +63,28 @@ TEST(ScanPlugins, UnreadableOrNumberlessFilesAndLongNamesAreLeftOut) {
     dir.Write("TWELVECH.PLG", "2\r\n");     // exactly 12
     std::filesystem::create_directory(dir.Path() / "FOLDER.PLG");
     EXPECT_EQ(Names(Scan(InDir(dir))), (std::vector<std::string>{"GOOD.PLG", "TWELVECH.PLG"}));
+}
+
+// The scan skips what is not a regular file (a FIFO's open would wait for ever; the test opens
+// its other end nowhere) and goes on; a symbolic link to a plug-in file is one.
+TEST(ScanPlugins, WhatIsNotARegularFileIsSkipped) {
+    TempDir dir;
+    test::MakeNonRegular(dir.Path("AFIFO.PLG"), test::FileKind::Fifo);
+    test::MakeNonRegular(dir.Path("BDIR.PLG"), test::FileKind::Directory);
+    test::MakeNonRegular(dir.Path("CNULL.PLG"), test::FileKind::Device);
+    dir.Write("DGOOD.PLG", "2\r\nGood\r\n");
+    std::filesystem::create_symlink(dir.Path("DGOOD.PLG"), dir.Path("ELINK.PLG"));
+    const Settings settings = InDir(dir);
+    EXPECT_EQ(Names(Scan(settings)), (std::vector<std::string>{"DGOOD.PLG", "ELINK.PLG"}));
+    EXPECT_EQ(ReadPluginDescription(settings, "AFIFO.PLG"), "");
+    EXPECT_EQ(ReadPluginDescription(settings, "ELINK.PLG"), "Good");
+    EXPECT_FALSE(FileExists(dir.File("AFIFO.PLG")));
+    EXPECT_FALSE(FileExists(dir.File("BDIR.PLG")));
+    EXPECT_TRUE(FileExists(dir.File("DGOOD.PLG")));
+    // A FIFO in the plug-ins directory's own place lists nothing.
+    Settings fifoDir;
+    fifoDir.PluginDir = dir.File("AFIFO.PLG") + "/";
+    EXPECT_EQ(Scan(fifoDir).PluginCount, 0);
 }
 
 TEST(ScanPlugins, HoldsTheFirst64) {

@@ -6,9 +6,11 @@
 
 #include "CurrentDirectory.h"
 #include "FatalMessage.h"
+#include "FileKinds.h"
 #include "Files.h"
 #include "TempDir.h"
 #include "core/FatalError.h"
+#include "core/TextReader.h"
 
 namespace tavrok {
 namespace {
@@ -58,21 +60,37 @@ TEST(LoadSettings, LinesAreCutTo255Characters) {
     EXPECT_EQ(settings.BspDir, "next");
 }
 
-TEST(LoadSettings, MissingFileIsFatal) {
+// Each message keeps its text and gains a line naming the file and the reason. What is there
+// but is not a regular file (a FIFO is never opened, so the test cannot hang) and a file
+// larger than the reader takes fail as a read error.
+TEST(LoadSettings, FailuresAreFatalAndNameTheFileAndTheReason) {
     TempDir dir;
     test::CurrentDirectory inside(dir.Path());
     Settings settings;
     EXPECT_EQ(
         FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
-        "Error Openin SETTINGS.INF !\n"
+        "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory\n"
         "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF here.");
+    for (const test::FileKind kind : test::NonRegularKinds) {
+        SCOPED_TRACE(kind);
+        test::MakeNonRegular(dir.Path("SETTINGS.INF"), kind);
+        EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
+                  "Error in loading Settings from File !\nSETTINGS.INF: " + test::ReasonFor(kind));
+    }
+    std::filesystem::remove(dir.Path("SETTINGS.INF"));
+    dir.Write("SETTINGS.INF", "");
+    std::filesystem::resize_file(dir.Path("SETTINGS.INF"), MaxFileBytes + 1);
+    EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
+              "Error in loading Settings from File !\nSETTINGS.INF: File too large");
+    EXPECT_EQ(settings, Settings{});
 }
 
-TEST(LoadSettings, ReadErrorIsFatal) {
-    TempDir dir;  // a directory opens for reading, but cannot be read
+TEST(LoadSettings, ControlCharactersOfTheNameAreShownEscaped) {
     Settings settings;
-    EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, dir.Dir()); }),
-              "Error in loading Settings from File !");
+    EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, "SET\x1b[2JTINGS.INF"); }),
+              "Error Openin SET\\x1b[2JTINGS.INF !\nSET\\x1b[2JTINGS.INF: No such file or "
+              "directory\n" +
+                  std::string(SettingsCreateHint));
 }
 
 TEST(SaveSettings, WritesExactlySixCrLfLines) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FatalMessage.h"
+#include "FileKinds.h"
 #include "TempDir.h"
 #include "core/FatalError.h"
 
@@ -243,15 +244,26 @@ TEST(LoadStyles, WrongVersionEndsTheProgramWithItsMessage) {
     EXPECT_EQ(FatalMessageOf("\r\n\r\n  3\r\n"), "(no fatal error)");  // blank lines before it
 }
 
-TEST(LoadStyles, MissingFileKeepsTheDefaults) {
+// A styles.inf that is missing or is not a regular file (a FIFO is never opened) cannot be
+// read, and the defaults stay.
+TEST(LoadStyles, MissingOrNonRegularFileKeepsTheDefaults) {
     test::TempDir dir;
-    StyleTable styles;
-    SetStyleDefaults(styles);
-    LoadStyles(styles, dir.File("styles.inf"));
     StyleTable defaults;
     SetStyleDefaults(defaults);
-    EXPECT_EQ(styles.StyleCount, 1);
-    EXPECT_EQ(styles.Slots, defaults.Slots);
+    const auto loaded = [&] {
+        StyleTable styles;
+        SetStyleDefaults(styles);
+        LoadStyles(styles, dir.File("styles.inf"));
+        return styles;
+    };
+    EXPECT_EQ(loaded().StyleCount, 1);
+    EXPECT_EQ(loaded().Slots, defaults.Slots);
+    for (const test::FileKind kind : test::NonRegularKinds) {
+        SCOPED_TRACE(kind);
+        test::MakeNonRegular(dir.Path("styles.inf"), kind);
+        EXPECT_EQ(loaded().StyleCount, 1);
+        EXPECT_EQ(loaded().Slots, defaults.Slots);
+    }
 }
 
 TEST(LoadStyles, ReadsTheFile) {

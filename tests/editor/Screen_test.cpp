@@ -188,7 +188,9 @@ TEST_F(SetupScreenTest, APaletteFileShorterThan768BytesOrMissingIsFatal) {
             SetupScreen(editor, true);
             ADD_FAILURE() << "no fatal error for " << size << " bytes";
         } catch (const FatalErrorSignal& error) {
-            EXPECT_EQ(error.Message(), "Error Opening TAVROK.PLT Palette File !");
+            EXPECT_EQ(error.Message(), "Error Opening TAVROK.PLT Palette File !\n" +
+                                           session.Path("short.plt").string() +
+                                           ": shorter than 768 bytes");
         }
     }
     editor.findDataFile = [&](std::string_view) { return session.Path("none.plt").string(); };
@@ -244,7 +246,9 @@ TEST_F(SetupScreenTest, AMissingIconFileEndsTheEditor) {
         SetupScreen(editor, true);
         FAIL() << "no halt";
     } catch (const HaltSignal& halt) {
-        EXPECT_EQ(halt.Line(), "TavErr 1: Error Opening Icon File");
+        EXPECT_EQ(halt.Line(), "TavErr 1: Error Opening Icon File\n" +
+                                   session.Path("none.IIN").string() +
+                                   ": No such file or directory");
     }
 }
 

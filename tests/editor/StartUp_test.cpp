@@ -1,6 +1,7 @@
 #include "editor/StartUp.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -257,29 +258,46 @@ INSTANTIATE_TEST_SUITE_P(
                   "Taverr: not enough mem for InfoBox; ibsize = 27375 maxavail = 100\n\n", true},
         FatalCase{"NoSettingsFile",
                   [](EditorSession& s) { std::filesystem::remove(s.Path("SETTINGS.INF")); },
-                  "Error Openin SETTINGS.INF !\n"
+                  "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory\n"
                   "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF "
                   "here.\n\n",
+                  false},
+        // A FIFO is never opened (its open would wait for a writer): the start-up ends.
+        FatalCase{"SettingsFileIsAFifo",
+                  [](EditorSession& s) {
+                      std::filesystem::remove(s.Path("SETTINGS.INF"));
+                      mkfifo(s.Path("SETTINGS.INF").c_str(), 0600);
+                  },
+                  "Error in loading Settings from File !\nSETTINGS.INF: not a regular file\n\n",
                   false},
         FatalCase{"StylesOfAnotherVersion",
                   [](EditorSession& s) { std::ofstream(s.Path("styles.inf")) << "2\r\n"; },
                   "Fatal Error: Styles Version Error, was 2 should be 3\n\n", false},
-        FatalCase{"NoPaletteFile",
+        FatalCase{
+            "NoPaletteFile",
+            [](EditorSession& s) {
+                s.editor.findDataFile = [&s](std::string_view name) {
+                    return name == PaletteFileName ? "none.plt" : FindDataFile(name);
+                };
+            },
+            "Error Opening TAVROK.PLT Palette File !\nnone.plt: No such file or directory\n\n",
+            true},
+        FatalCase{"PaletteFileIsAFifo",
                   [](EditorSession& s) {
-                      s.editor.findDataFile = [&s](std::string_view name) {
-                          return name == PaletteFileName ? s.Path("none.plt").string()
-                                                         : FindDataFile(name);
+                      mkfifo(s.Path("fifo.plt").c_str(), 0600);
+                      s.editor.findDataFile = [](std::string_view name) {
+                          return name == PaletteFileName ? "fifo.plt" : FindDataFile(name);
                       };
                   },
-                  "Error Opening TAVROK.PLT Palette File !\n\n", true},
+                  "Error Opening TAVROK.PLT Palette File !\nfifo.plt: not a regular file\n\n",
+                  true},
         FatalCase{"NoIconFile",
                   [](EditorSession& s) {
                       s.editor.findDataFile = [&s](std::string_view name) {
-                          return name == IconOnFileName ? s.Path("none.IIN").string()
-                                                        : FindDataFile(name);
+                          return name == IconOnFileName ? "none.IIN" : FindDataFile(name);
                       };
                   },
-                  "TavErr 1: Error Opening Icon File\n", true},
+                  "TavErr 1: Error Opening Icon File\nnone.IIN: No such file or directory\n", true},
         FatalCase{"SettingsCannotBeWrittenAtTheQuit",
                   [](EditorSession& s) {
                       s.platform.OnDelay = [&s](uint32_t delay_ms) {
@@ -288,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                           std::filesystem::create_directory(s.Path("SETTINGS.INF"));
                       };
                   },
-                  "Error Saving Settings while Quiting.\n\n", true}),
+                  "Error Saving Settings while Quiting.\nSETTINGS.INF: Is a directory\n\n", true}),
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 }  // namespace
