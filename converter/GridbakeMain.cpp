@@ -9,6 +9,7 @@
 
 #include "../core/CommandOptions.h"
 #include "../core/FatalError.h"
+#include "../core/FileError.h"
 #include "../core/LevelCore.h"
 #include "../core/LevelFile.h"
 #include "../core/Version.h"
@@ -100,7 +101,9 @@ int Convert(const MapPaths& paths, const GridbakeEnvironment& env) {
         WriteMapFile(core, random, paths.MapPath, env.out);
     } catch (const ConversionFailure& failure) {
         env.out << std::endl;  // finish the progress line before the error line
-        env.err << "Error: " << failure.what() << " (error " << failure.Code() << ")" << std::endl;
+        // A name from a file (a plug-in line) may hold any byte: none is printed raw.
+        env.err << "Error: " << EscapeControlCharacters(failure.what()) << " (error "
+                << failure.Code() << ")" << std::endl;
         return failure.Code();
     }
     env.out << "." << std::endl;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -7,12 +10,15 @@
 #include "CommandLine.h"
 #include "ConverterTestSupport.h"
 #include "CurrentDirectory.h"
+#include "FileKinds.h"
 #include "GridPasses.h"
 #include "GridbakeMain.h"
 #include "LevelPicture.h"
 #include "MapOutputFile.h"
 #include "MapReader.h"
+#include "core/FileError.h"
 #include "core/LevelFile.h"
+#include "core/SafeFileWrite.h"
 
 namespace tavrok {
 namespace {
@@ -167,6 +173,109 @@ TEST_F(GridbakeTest, MapThatCannotBeCreatedOrReplaced) {
     EXPECT_EQ(err.str(), "Error: cannot replace taken.map: Is a directory (error 21)\n");
     EXPECT_EQ(Files(),
               (std::vector<std::string>{"SETTINGS.INF", "demo.lev", "plugins", "taken.map"}));
+}
+
+// A FIFO (never opened: the run would wait for ever), a directory or a device in each place
+// gridbake reads or writes: the run ends with the message of that place, naming the file and
+// the reason, and leaves nothing behind.
+TEST_F(GridbakeTest, WhatIsNotARegularFileEndsTheRunWithItsReason) {
+    struct Place {
+        std::string file;
+        std::string message;  // with %s for the reason, %d for the exit status
+        bool settings = false;
+    };
+    const Place places[] = {
+        {"demo.lev", "Error: cannot read demo.lev: %s (error %d)\n"},
+        {"demo.map", "Error: cannot replace demo.map: %s (error %d)\n"},
+        {"plugins/STYLE.PLG", "Error: cannot read plug-in file plugins/STYLE.PLG: %s (error %d)\n"},
+        {"SETTINGS.INF", "Error in loading Settings from File !\nSETTINGS.INF: %s\n\n", true},
+    };
+    const std::string settings = dir.Read("SETTINGS.INF");
+    for (const Place& place : places) {
+        for (const test::FileKind kind : test::NonRegularKinds) {
+            SCOPED_TRACE(place.file + " as a " + test::NameOf(kind));
+            WriteLevel("demo.lev", DemoLevel);
+            dir.Write("SETTINGS.INF", settings);
+            dir.Write("styles.inf", StylesInf("STYLE.PLG"));
+            dir.Write("plugins/STYLE.PLG", "2\r\nstyle\r\n");
+            test::MakeNonRegular(dir.Path(place.file), kind);
+            out.str("");
+            err.str("");
+            const int code = kind == test::FileKind::Directory ? EISDIR : NotRegularFileError;
+            const int status = place.settings ? 1 : code;
+            std::string expected = place.message;
+            expected.replace(expected.find("%s"), 2, test::ReasonFor(kind));
+            if (const auto at = expected.find("%d"); at != std::string::npos)
+                expected.replace(at, 2, std::to_string(code));
+            EXPECT_EQ(Run({"demo"}), status);
+            EXPECT_EQ(place.settings ? out.str() : err.str(), expected);
+            std::vector<std::string> left{"SETTINGS.INF", "demo.lev", "plugins", "styles.inf"};
+            if (place.file == "demo.map") left.insert(left.begin() + 2, "demo.map");
+            EXPECT_EQ(Files(), left);
+            fs::remove_all(dir.Path(place.file));
+        }
+    }
+}
+
+// A NUL byte in the plug-in line of styles.inf would cut the path to another file: the name
+// is refused as it stands, and the message shows the byte escaped.
+TEST_F(GridbakeTest, APluginNameHoldingANulByteIsRefusedAndShownEscaped) {
+    WriteLevel("demo.lev", DemoLevel);
+    dir.Write("plugins/CUT", "2\r\ncut\r\n");
+    dir.Write("styles.inf", StylesInf(std::string("CUT\0X.PLG", 9)));
+    EXPECT_EQ(Run({"demo"}), EINVAL);
+    EXPECT_EQ(
+        err.str(),
+        "Error: cannot open plug-in file plugins/CUT\\x00X.PLG: Invalid argument (error 22)\n");
+}
+
+// An output name at the file system's limit (255 bytes with ".map") is written; the temporary
+// file beside it never makes the name too long, and nothing else is left.
+TEST_F(GridbakeTest, AnOutputNameAtTheFileSystemLimitIsWritten) {
+    WriteLevel("demo.lev", DemoLevel);
+    const std::string name(251, 'm');
+    EXPECT_EQ(Run({"demo", name}), 0) << err.str();
+    EXPECT_NO_THROW(test::ReadMap(dir.Read(name + ".map")));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"SETTINGS.INF", "demo.lev", name + ".map", "plugins"}));
+}
+
+// The real program under a file-size limit: the write fails with "File too large", the older
+// map stays and no temporary file is left.
+TEST_F(GridbakeTest, AFileSizeLimitFailsTheRunCleanly) {
+    std::string picture = "picture 1 1\n";
+    for (int row = 0; row < 20; ++row) picture += std::string(20, '#') + "\n";
+    WriteLevel("big.lev", picture + "end\n");
+    dir.Write("big.map", "old map\r\n");
+    const std::string command =
+        "ulimit -f 16 && exec \"" TAVROK_GRIDBAKE "\" big > /dev/null 2> stderr.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EFBIG);
+    EXPECT_EQ(dir.Read("stderr.txt"), "Error: cannot write big.map: File too large (error 27)\n");
+    EXPECT_EQ(dir.Read("big.map"), "old map\r\n");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"SETTINGS.INF", "big.lev", "big.map", "plugins",
+                                                 "stderr.txt"}));
+}
+
+// A run killed while it writes leaves its temporary file; the next run of the same map removes
+// it and leaves one map.
+TEST_F(GridbakeTest, TheNextRunRemovesWhatAKilledRunLeft) {
+    WriteLevel("demo.lev", DemoLevel);
+    const pid_t child = fork();
+    if (child == 0) {
+        SafeFileWrite file("demo.map");
+        file.Write("{\n\"classname\" \"worldspawn\"\n");
+        kill(getpid(), SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(Files().size(), 4u);  // the killed run's temporary file is there
+    EXPECT_EQ(Run({"demo"}), 0);
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"SETTINGS.INF", "demo.lev", "demo.map", "plugins"}));
 }
 
 TEST_F(GridbakeTest, EarlierTemporaryNamesAreNeverReused) {
