@@ -35,6 +35,9 @@ std::ostream& operator<<(std::ostream& out, const HeadlessEvent& event) {
     for (const std::string& arg : event.Argv) {
         out << " [" << arg << "]";
     }
+    if (!event.WorkingDirectory.empty()) {
+        out << " in " << event.WorkingDirectory;
+    }
     return out;
 }
 
@@ -151,12 +154,14 @@ void HeadlessPlatform::Tone(int frequency_hz, uint32_t duration_ms) {
     now_ms_ += duration_ms;  // the tone lasts its duration, as on the real machine
 }
 
-SpawnResult HeadlessPlatform::Spawn(const std::vector<std::string>& argv) {
+SpawnResult HeadlessPlatform::Spawn(const std::vector<std::string>& argv,
+                                    const std::string& workingDirectory) {
     HeadlessEvent event = Stamp(HeadlessEventKind::Spawn);
     event.Argv = argv;
+    event.WorkingDirectory = workingDirectory;
     events_.push_back(std::move(event));
     if (spawnHandler_) {
-        return spawnHandler_(argv);
+        return spawnHandler_(argv, workingDirectory);
     }
     return {SpawnOutcome::Ran, 0};
 }

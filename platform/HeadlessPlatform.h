@@ -32,6 +32,7 @@ struct HeadlessEvent {
     uint32_t Duration_ms = 0;       // Delay, Tone
     int Frequency_hz = 0;           // Tone
     std::vector<std::string> Argv;  // Spawn
+    std::string WorkingDirectory;   // Spawn ("" for the current directory)
     friend bool operator==(const HeadlessEvent&, const HeadlessEvent&) = default;
 };
 std::ostream& operator<<(std::ostream& out, const HeadlessEvent& event);
@@ -41,7 +42,9 @@ class HeadlessPlatform : public Platform {
     // An idle PollKey advances the virtual clock by this much, as the real poll sleeps.
     static constexpr uint32_t IdlePoll_ms = 5;
 
-    using SpawnHandler = std::function<SpawnResult(const std::vector<std::string>& argv)>;
+    // Decides what a spawn does; without one every program "runs" and exits 0.
+    using SpawnHandler = std::function<SpawnResult(const std::vector<std::string>& argv,
+                                                   const std::string& workingDirectory)>;
 
     HeadlessPlatform() = default;
 
@@ -61,6 +64,7 @@ class HeadlessPlatform : public Platform {
     void SetIdlePollLimit(uint64_t polls) { idlePollLimit_ = polls; }
     void SetAvailableMemory(std::size_t bytes) { availableMemory_ = bytes; }
     void SetSpawnHandler(SpawnHandler handler) { spawnHandler_ = std::move(handler); }
+    void SetHasTerminal(bool hasTerminal) { hasTerminal_ = hasTerminal; }
     void SetStartTime(const TimeOfDay& time) { startTime_ = time; }
 
     // --- what the program asked ---
@@ -82,7 +86,9 @@ class HeadlessPlatform : public Platform {
     TimeOfDay Now() override;
     void Tone(int frequency_hz, uint32_t duration_ms) override;
     std::size_t AvailableMemory() override { return availableMemory_; }
-    SpawnResult Spawn(const std::vector<std::string>& argv) override;
+    SpawnResult Spawn(const std::vector<std::string>& argv,
+                      const std::string& workingDirectory = {}) override;
+    bool HasTerminal() override { return hasTerminal_; }
 
   private:
     struct ScriptedKey {
@@ -101,6 +107,7 @@ class HeadlessPlatform : public Platform {
     SpawnHandler spawnHandler_;
     TimeOfDay startTime_{12, 0, 0};
     bool graphics_ = false;
+    bool hasTerminal_ = false;
     std::vector<HeadlessEvent> events_;
 };
 

@@ -15,6 +15,9 @@ std::ostream& operator<<(std::ostream& out, const SpawnResult& result) {
     if (result.Outcome == SpawnOutcome::CouldNotStart) {
         return out << "CouldNotStart";
     }
+    if (result.Signal != 0) {
+        return out << "Ran(signal " << result.Signal << ")";
+    }
     return out << "Ran(exit " << result.ExitStatus << ")";
 }
 

@@ -34,7 +34,9 @@ std::ostream& operator<<(std::ostream& out, const TimeOfDay& time);
 enum class SpawnOutcome { Ran, CouldNotStart };
 struct SpawnResult {
     SpawnOutcome Outcome = SpawnOutcome::CouldNotStart;
-    int ExitStatus = 0;  // the program's exit status when it ran
+    int ExitStatus = 0;  // the program's exit status when it ran (128 + Signal after a signal)
+    int Signal = 0;      // the signal that ended the program, 0 when it exited
+    int Error = 0;       // why it could not start (errno), when known
     friend bool operator==(const SpawnResult&, const SpawnResult&) = default;
 };
 std::ostream& operator<<(std::ostream& out, const SpawnResult& result);
@@ -75,8 +77,15 @@ class Platform {
     // Largest block the process can allocate now, in bytes (for the widgets' buffer check).
     virtual std::size_t AvailableMemory() = 0;
 
-    // Starts a program directly with an argument vector (no shell) and waits for it.
-    virtual SpawnResult Spawn(const std::vector<std::string>& argv) = 0;
+    // Starts a program directly with an argument vector (no shell) and waits for it. The
+    // program runs in workingDirectory when it is not empty (the editor's own current
+    // directory never changes); it writes to the terminal the editor was started from.
+    virtual SpawnResult Spawn(const std::vector<std::string>& argv,
+                              const std::string& workingDirectory = {}) = 0;
+
+    // True when the editor was started from a terminal (standard input and output are one),
+    // where an interactive program such as the settings program can run.
+    virtual bool HasTerminal() = 0;
 };
 
 }  // namespace tavrok

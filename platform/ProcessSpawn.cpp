@@ -15,39 +15,45 @@ namespace tavrok {
 
 namespace {
 
-// Reports the exec failure of the child to the parent: the errno goes down a pipe that is
-// closed on a successful exec, so the parent reads either nothing or the error.
-[[noreturn]] void RunChild(const std::vector<char*>& args, int reportFd) {
+// Reports a failed change of directory or exec of the child to the parent: the errno goes
+// down a pipe that is closed on a successful exec, so the parent reads either nothing or the
+// error.
+[[noreturn]] void RunChild(const std::vector<char*>& args, const char* workingDirectory,
+                           int reportFd) {
     std::signal(SIGPIPE, SIG_DFL);
-    execvp(args[0], args.data());
+    if (workingDirectory == nullptr || chdir(workingDirectory) == 0) {
+        execvp(args[0], args.data());
+    }
     const int error = errno;
     [[maybe_unused]] const ssize_t written = write(reportFd, &error, sizeof error);
     _exit(127);
 }
 
-int WaitFor(pid_t pid) {
+// The result of a child that ran: its exit status, or 128 + the signal that ended it.
+std::optional<SpawnResult> WaitFor(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) {
-            return -1;
+            return std::nullopt;
         }
     }
     if (WIFEXITED(status)) {
-        return WEXITSTATUS(status);
+        return SpawnResult{SpawnOutcome::Ran, WEXITSTATUS(status)};
     }
     if (WIFSIGNALED(status)) {
-        return 128 + WTERMSIG(status);
+        return SpawnResult{SpawnOutcome::Ran, 128 + WTERMSIG(status), WTERMSIG(status)};
     }
-    return -1;
+    return std::nullopt;
 }
 
-bool ReadExecError(int fd) {
+// The errno the child reported, 0 when its exec succeeded.
+int ReadChildError(int fd) {
     int error = 0;
     ssize_t got = 0;
     do {
         got = read(fd, &error, sizeof error);
     } while (got < 0 && errno == EINTR);
-    return got > 0;
+    return got > 0 ? (error != 0 ? error : EIO) : 0;
 }
 
 bool IsExecutableFile(const std::string& path) {
@@ -58,9 +64,10 @@ bool IsExecutableFile(const std::string& path) {
 
 }  // namespace
 
-SpawnResult SpawnProgram(const std::vector<std::string>& argv) {
+SpawnResult SpawnProgram(const std::vector<std::string>& argv,
+                         const std::string& workingDirectory) {
     if (argv.empty() || argv[0].empty()) {
-        return {SpawnOutcome::CouldNotStart, 0};
+        return {SpawnOutcome::CouldNotStart, 0, 0, ENOENT};
     }
     // Everything the child needs is built before fork: after it only exec and _exit run.
     std::vector<char*> args;
@@ -70,29 +77,34 @@ SpawnResult SpawnProgram(const std::vector<std::string>& argv) {
     }
     args.push_back(nullptr);
 
+    const char* directory = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
+
     int report[2] = {-1, -1};
     if (pipe2(report, O_CLOEXEC) != 0) {
-        return {SpawnOutcome::CouldNotStart, 0};
+        return {SpawnOutcome::CouldNotStart, 0, 0, errno};
     }
     const pid_t pid = fork();
     if (pid < 0) {
+        const int error = errno;
         close(report[0]);
         close(report[1]);
-        return {SpawnOutcome::CouldNotStart, 0};
+        return {SpawnOutcome::CouldNotStart, 0, 0, error};
     }
     if (pid == 0) {
         close(report[0]);
-        RunChild(args, report[1]);
+        RunChild(args, directory, report[1]);
     }
     close(report[1]);
-    const bool execFailed = ReadExecError(report[0]);
+    const int childError = ReadChildError(report[0]);
     close(report[0]);
-    const int status = WaitFor(pid);
-    if (execFailed || status < 0) {
-        return {SpawnOutcome::CouldNotStart, 0};
+    const std::optional<SpawnResult> ran = WaitFor(pid);
+    if (childError != 0 || !ran) {
+        return {SpawnOutcome::CouldNotStart, 0, 0, childError != 0 ? childError : ECHILD};
     }
-    return {SpawnOutcome::Ran, status};
+    return *ran;
 }
+
+bool StandardStreamsAreATerminal() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1; }
 
 std::string RunningExecutablePath() {
     std::error_code error;

@@ -11,9 +11,15 @@
 
 namespace tavrok {
 
-// Runs argv[0] (looked up on PATH when it has no '/') with argv and waits for it. The exit
-// status of a program ended by a signal is 128 + the signal number, as shells report it.
-SpawnResult SpawnProgram(const std::vector<std::string>& argv);
+// Runs argv[0] (looked up on PATH when it has no '/') with argv and waits for it, in
+// workingDirectory when it is not empty (a directory that cannot be entered is a program that
+// could not start, with its errno). The exit status of a program ended by a signal is 128 +
+// the signal number, as shells report it, and Signal holds the number.
+SpawnResult SpawnProgram(const std::vector<std::string>& argv,
+                         const std::string& workingDirectory = {});
+
+// True when standard input and standard output are both a terminal.
+bool StandardStreamsAreATerminal();
 
 // The running executable (/proc/self/exe), or "" when it cannot be read.
 std::string RunningExecutablePath();

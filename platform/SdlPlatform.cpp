@@ -242,7 +242,12 @@ void SdlPlatform::Tone(int frequency_hz, uint32_t duration_ms) {
 
 std::size_t SdlPlatform::AvailableMemory() { return QueryAvailableMemory(); }
 
-SpawnResult SdlPlatform::Spawn(const std::vector<std::string>& argv) { return SpawnProgram(argv); }
+SpawnResult SdlPlatform::Spawn(const std::vector<std::string>& argv,
+                               const std::string& workingDirectory) {
+    return SpawnProgram(argv, workingDirectory);
+}
+
+bool SdlPlatform::HasTerminal() { return StandardStreamsAreATerminal(); }
 
 void SdlPlatform::Pump(uint32_t wait_ms) {
     SDL_Event event;

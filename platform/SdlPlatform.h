@@ -42,7 +42,9 @@ class SdlPlatform : public Platform {
     TimeOfDay Now() override;
     void Tone(int frequency_hz, uint32_t duration_ms) override;
     std::size_t AvailableMemory() override;
-    SpawnResult Spawn(const std::vector<std::string>& argv) override;
+    SpawnResult Spawn(const std::vector<std::string>& argv,
+                      const std::string& workingDirectory = {}) override;
+    bool HasTerminal() override;
 
     bool HasAudio() const { return audio_ != 0; }
     SDL_Window* Window() const { return window_; }

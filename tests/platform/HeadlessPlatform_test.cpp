@@ -109,13 +109,15 @@ TEST(HeadlessPlatform, RecordsModesTonesDelaysAndSpawnsInOrder) {
     EXPECT_FALSE(platform.InGraphicsMode());
     const SpawnResult result = platform.Spawn({"gridbake", "my level.lev"});
     EXPECT_EQ(result.Outcome, SpawnOutcome::Ran);
+    platform.Spawn({"quake"}, "/games/quake/");
 
-    std::vector<HeadlessEvent> expected(5);
-    expected[0] = {HeadlessEventKind::EnterGraphics, 0, 0, 0, {}};
-    expected[1] = {HeadlessEventKind::Tone, 0, 150, 600, {}};
-    expected[2] = {HeadlessEventKind::Delay, 150, 8000, 0, {}};
-    expected[3] = {HeadlessEventKind::LeaveGraphics, 8150, 0, 0, {}};
-    expected[4] = {HeadlessEventKind::Spawn, 8150, 0, 0, {"gridbake", "my level.lev"}};
+    std::vector<HeadlessEvent> expected(6);
+    expected[0] = {HeadlessEventKind::EnterGraphics, 0, 0, 0, {}, ""};
+    expected[1] = {HeadlessEventKind::Tone, 0, 150, 600, {}, ""};
+    expected[2] = {HeadlessEventKind::Delay, 150, 8000, 0, {}, ""};
+    expected[3] = {HeadlessEventKind::LeaveGraphics, 8150, 0, 0, {}, ""};
+    expected[4] = {HeadlessEventKind::Spawn, 8150, 0, 0, {"gridbake", "my level.lev"}, ""};
+    expected[5] = {HeadlessEventKind::Spawn, 8150, 0, 0, {"quake"}, "/games/quake/"};
     EXPECT_EQ(platform.Events(), expected);
     EXPECT_EQ(platform.EventsOf(HeadlessEventKind::Tone).size(), 1u);
     platform.ClearEvents();
@@ -124,7 +126,7 @@ TEST(HeadlessPlatform, RecordsModesTonesDelaysAndSpawnsInOrder) {
 
 TEST(HeadlessPlatform, SpawnOutcomesAndMemoryAreTheTestsToChoose) {
     HeadlessPlatform platform;
-    platform.SetSpawnHandler([](const std::vector<std::string>& argv) {
+    platform.SetSpawnHandler([](const std::vector<std::string>& argv, const std::string&) {
         return argv[0] == "qbsp" ? SpawnResult{SpawnOutcome::CouldNotStart, 0}
                                  : SpawnResult{SpawnOutcome::Ran, 3};
     });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -44,7 +45,27 @@ TEST(SpawnProgram, ArgumentsReachTheProgramUnchangedWithoutAShell) {
 
 TEST(SpawnProgram, AProgramEndedByASignalReportsItLikeAShell) {
     EXPECT_EQ(SpawnProgram({"sh", "-c", "kill -TERM $$"}),
-              (SpawnResult{SpawnOutcome::Ran, 128 + 15}));
+              (SpawnResult{SpawnOutcome::Ran, 128 + 15, 15}));
+    EXPECT_EQ(SpawnProgram({"sh", "-c", "exit 143"}), (SpawnResult{SpawnOutcome::Ran, 143, 0}))
+        << "an exit status of 143 is not a signal";
+}
+
+TEST(SpawnProgram, RunsTheChildInItsWorkingDirectoryAndLeavesOursAlone) {
+    const test::TempDir dir;
+    const auto before = std::filesystem::current_path();
+    const std::string odd = (dir.Path() / "game dir;$x").string();
+    std::filesystem::create_directory(odd);
+    ASSERT_EQ(SpawnProgram({"sh", "-c", "pwd > here"}, odd), (SpawnResult{SpawnOutcome::Ran, 0}));
+    EXPECT_EQ(std::filesystem::current_path(), before);
+    std::ifstream in(std::filesystem::path(odd) / "here");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(std::filesystem::path(line), std::filesystem::canonical(odd));
+
+    const SpawnResult missing = SpawnProgram({"sh", "-c", "exit 0"}, odd + "/none");
+    EXPECT_EQ(missing.Outcome, SpawnOutcome::CouldNotStart);
+    EXPECT_EQ(missing.Error, ENOENT);
+    EXPECT_EQ(SpawnProgram({"tavrok-no-such-program-here"}).Error, ENOENT);
 }
 
 void MakeExecutable(const std::filesystem::path& path) {
