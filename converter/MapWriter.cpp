@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace tavrok {
 
 int32_t BlockCentre(int32_t n) { return (n * 300 + 150) / 2 - GridOffset; }
+
+int32_t BlockAtMapCoordinate(double coordinate) {
+    // Far-off points (a leak file's last points lie in the void) are held at a column well
+    // off the grid, so the conversion to a whole number stays defined.
+    const double block = std::floor((coordinate + GridOffset) / BlockUnits);
+    if (!(block > -1000.0)) return -1000;
+    if (block > 1000.0) return 1000;
+    return static_cast<int32_t>(block);
+}
 
 std::string TargetName(int x, int y) { return "TRG" + std::to_string(x) + "-" + std::to_string(y); }
 

@@ -21,6 +21,9 @@ constexpr std::string_view DefaultAlignment = " 0 0 0 1.0 1.0";
 
 // Map x (or y) of the centre of column (or row) n, already shifted: 150n - 3725.
 int32_t BlockCentre(int32_t n);
+// The column (or row) whose block holds map x (or y), the inverse of BlockCentre: block n
+// covers 150n - 3800 up to, not including, 150n - 3650. Outside 1..50 off the grid.
+int32_t BlockAtMapCoordinate(double coordinate);
 // "TRG" column "-" row: the name through which buttons, traps and teleporters reach a block.
 std::string TargetName(int x, int y);
 

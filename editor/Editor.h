@@ -72,6 +72,9 @@ class Editor {
     EditorHooks hooks;
     // Set once ESC has been answered "Yes"; the main loop ends after that pass.
     bool QuitConfirmed = false;
+    // A level file that exists but failed to open (another version, damaged): no save
+    // replaces it without asking. Empty when there is none.
+    std::string UnreadableLevelFile;
 
     // The path of one of the editor's data files.
     std::string DataFile(std::string_view name) const { return findDataFile(name); }

@@ -5,7 +5,9 @@
 #include "editor/HaltSignal.h"
 #include "editor/MainLoop.h"
 #include "editor/StartUp.h"
+#include "editor/chain/BuildChain.h"
 #include "editor/commands/CursorCommands.h"
+#include "editor/commands/FileCommands.h"
 #include "editor/commands/ItemCommands.h"
 #include "editor/commands/LoopCommands.h"
 
@@ -26,6 +28,8 @@ void WireEditor(Editor& editor, const TavrokOptions& options) {
     WireCursorCommands(editor);
     WireLoopCommands(editor);
     WireItemCommands(editor);
+    WireFileCommands(editor);
+    WireBuildCommands(editor);
     EditorHooks& hooks = editor.hooks;
     if (!options.DumpFramebufferPath.empty()) {
         // Only a screen that changed since the last picture is written again.

@@ -5,6 +5,7 @@
 #include "core/LevelFile.h"
 #include "core/Settings.h"
 #include "core/Text.h"
+#include "editor/commands/FileCommands.h"
 #include "editor/panels/ItemPanel.h"
 #include "editor/panels/Screen.h"
 #include "editor/view/MapView.h"
@@ -29,25 +30,6 @@ void ShowBetaNotes(Editor& editor) {
                            "Please read the Beta.txt and ReadMe.txt", "files before proceding.");
 }
 
-void ShowLoadResult(Editor& editor, LoadResult result) {
-    if (result == LoadResultLoaded) {
-        return;
-    }
-    if (result == LoadResultVersionMismatch) {
-        editor.widgets.InfoBox("Error opening Level", "", "", "Version Mismatch !", "", "");
-        return;
-    }
-    // A file that ends early or holds an impossible grid was refused whole by the loader, so
-    // the level shown before stays; say so rather than show a made-up I/O code.
-    if (result == LoadResultTruncated || result == LoadResultMalformed) {
-        editor.widgets.InfoBox("Error opening Level", "", "", "Damaged Level File !",
-                               "Level left unchanged.", "");
-        return;
-    }
-    editor.widgets.InfoBox("Error opening Level", "", "Unknown IO Error", "",
-                           "Code #:", NumberToText(result - 1));
-}
-
 }  // namespace
 
 void LoadCommandLineLevel(Editor& editor, const std::string& path) {
@@ -56,6 +38,7 @@ void LoadCommandLineLevel(Editor& editor, const std::string& path) {
     const LoadResult result = LoadLevel(editor.core.level, editor.core.plugins, path);
     // The argument becomes the current file, so that a quick save writes it back.
     editor.core.settings.LastFile = path;
+    NoteOpenResult(editor, path, result);
     ShowLoadResult(editor, result);
     widgets.ShowNotice("", "Done", "");
     editor.platform.DelayMs(DoneWait_ms);

@@ -104,7 +104,9 @@ SpawnResult SpawnProgram(const std::vector<std::string>& argv,
     return *ran;
 }
 
-bool StandardStreamsAreATerminal() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1; }
+bool StandardStreamsAreATerminal() {
+    return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
 
 std::string RunningExecutablePath() {
     std::error_code error;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,20 @@ TEST(MapWriter, CentresAndTargetNames) {
     EXPECT_EQ(BlockCentre(0), -3725);
     EXPECT_EQ(TargetName(12, 7), "TRG12-7");
     EXPECT_EQ(TargetName(0, 0), "TRG0-0");
+}
+
+TEST(MapWriter, MapCoordinatesBackToBlocks) {
+    // Every block's centre and its edges map back to it; the far edge belongs to the next.
+    for (int32_t n = 1; n <= 50; ++n) {
+        EXPECT_EQ(BlockAtMapCoordinate(BlockCentre(n)), n);
+        EXPECT_EQ(BlockAtMapCoordinate(BlockCentre(n) - BlockUnits / 2.0), n);
+        EXPECT_EQ(BlockAtMapCoordinate(BlockCentre(n) + BlockUnits / 2.0 - 0.01), n);
+        EXPECT_EQ(BlockAtMapCoordinate(BlockCentre(n) + BlockUnits / 2.0), n + 1);
+    }
+    EXPECT_EQ(BlockAtMapCoordinate(-GridOffset + BlockUnits - 0.5), 0) << "west of column 1";
+    EXPECT_EQ(BlockAtMapCoordinate(-1e300), -1000);
+    EXPECT_EQ(BlockAtMapCoordinate(1e300), 1000);
+    EXPECT_EQ(BlockAtMapCoordinate(std::nan("")), -1000);
 }
 
 TEST(MapWriter, RefusedWriteStopsAtOnce) {
