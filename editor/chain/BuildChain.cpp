@@ -7,8 +7,8 @@
 #include <iostream>
 #include <optional>
 
-#include "core/FileReplace.h"
 #include "core/LevelFile.h"
+#include "core/SafeFileWrite.h"
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "core/WallShapes.h"
@@ -175,7 +175,7 @@ bool PrepareGameDirectory(Editor& editor, TestRun& run) {
     editor.widgets.ShowNotice("", "Running Quake...", "");
     std::string autoexec;
     for (const std::string& line : TestAutoexecLines(run.Name)) autoexec += line + "\r\n";
-    const ReplaceResult written = ReplaceFileContents(run.GameDir + "/autoexec.cfg", autoexec);
+    const SafeWriteResult written = SafeWriteFile(run.GameDir + "/autoexec.cfg", autoexec);
     if (!written.Ok()) {
         ShowFinding(editor, "Cannot write", "autoexec.cfg", Reason(written.Error));
         return false;

@@ -1,11 +1,11 @@
 #include "editor/chain/CopyFile.h"
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "core/FileReplace.h"
+#include "core/SafeFileWrite.h"
 
 namespace tavrok {
 
@@ -15,10 +15,16 @@ int CopyFile(const std::string& source, const std::string& target) {
     errno = 0;
     std::ifstream in(source, std::ios::binary);
     if (!in) return errno != 0 ? errno : ENOENT;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return errno != 0 ? errno : EIO;
-    return ReplaceFileContents(target, content.str()).Error;
+    SafeFileWrite copy(target);
+    // Pieces of 2048 bytes, as the DOS copy read them; a failed write ends the copy and the
+    // target stays as it was.
+    std::array<char, 2048> piece{};
+    while (copy.Ok() && in) {
+        in.read(piece.data(), piece.size());
+        if (in.bad()) return errno != 0 ? errno : EIO;
+        copy.Write(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
+    }
+    return copy.Ok() ? copy.Commit().Error : copy.Result().Error;
 }
 
 }  // namespace tavrok

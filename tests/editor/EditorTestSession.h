@@ -33,15 +33,29 @@ inline std::filesystem::path BuildDataFile(std::string_view name) {
     return std::filesystem::path(TAVROK_BUILD_DATA_DIR) / name;
 }
 
-// A headless platform that lets a test look at the screen when the editor waits.
+// A headless platform that lets a test look at the screen when the editor waits or reads
+// the keyboard.
 class SnoopingPlatform : public HeadlessPlatform {
   public:
     std::function<void(uint32_t delay_ms)> OnDelay;
+    std::function<void()> OnKeyboard;
     void DelayMs(uint32_t delay_ms) override {
         if (OnDelay) {
             OnDelay(delay_ms);
         }
         HeadlessPlatform::DelayMs(delay_ms);
+    }
+    KeyCode PollKey() override {
+        if (OnKeyboard) {
+            OnKeyboard();
+        }
+        return HeadlessPlatform::PollKey();
+    }
+    KeyCode ReadKey() override {
+        if (OnKeyboard) {
+            OnKeyboard();
+        }
+        return HeadlessPlatform::ReadKey();
     }
 };
 

@@ -1,0 +1,245 @@
+#include "editor/BuildChain.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ChainTestSupport.h"
+#include "core/LevelFile.h"
+#include "core/Text.h"
+#include "editor/Screen.h"
+
+namespace tavrok::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BuildChainTest : ::testing::Test {
+    void SetUp() override { SetupScreen(editor, true); }
+    // The TAVZnnnn of the run, from the map qbsp was given.
+    std::string RunName() const {
+        for (const HeadlessEvent& spawn : session.platform.EventsOf(HeadlessEventKind::Spawn)) {
+            if (fs::path(spawn.Argv.at(0)).filename() == "qbsp") {
+                return FileNameOf(spawn.Argv.at(1), false);
+            }
+        }
+        return "";
+    }
+    // Clears the text entry's "MyMap", types the text and Enter.
+    void Type(std::string_view text) {
+        for (int i = 0; i < 5; ++i) session.platform.QueueKey(keys::Backspace);
+        session.platform.QueueText(text);
+        session.platform.QueueKey(keys::Enter);
+    }
+    const HeadlessEvent& SpawnOf(const std::string& tool) const {
+        for (const HeadlessEvent& spawn : session.platform.Events()) {
+            if (spawn.Kind == HeadlessEventKind::Spawn &&
+                fs::path(spawn.Argv.at(0)).filename() == tool) {
+                return spawn;
+            }
+        }
+        throw std::runtime_error(tool + " was not started");
+    }
+    // Nothing of the run is left: the temporary directory holds only the run's level file,
+    // the Quake directory only what it held before, the working directory no tool logs.
+    void ExpectNothingLeft() const {
+        const std::string name = RunName();
+        EXPECT_EQ(workspace.Names(workspace.TempDir()), std::vector<std::string>{name + ".lev"});
+        EXPECT_EQ(workspace.Names(workspace.QuakeDir()),
+                  (std::vector<std::string>{"id1", "id1/config.cfg", "quake"}));
+        EXPECT_FALSE(fs::exists(session.Path("light.log")));
+        EXPECT_FALSE(fs::exists(session.Path("vis.log")));
+        EXPECT_EQ(fs::current_path(), session.dir.Path());
+    }
+
+    EditorSession session;
+    Editor& editor = session.editor;
+    ScreenRecorder screens{session};
+    ChainWorkspace workspace{session};
+};
+
+TEST_F(BuildChainTest, TestRunCompilesPlaysAndLeavesNothingBehind) {
+    HandleBuildKeys(editor, keys::F5);
+
+    EXPECT_EQ(workspace.Spawned(),
+              (std::vector<std::string>{"gridbake", "qbsp", "light", "vis", "quake"}));
+    EXPECT_TRUE(workspace.hiddenAtEverySpawn);
+    EXPECT_TRUE(session.platform.InGraphicsMode());
+    const std::string n = RunName();
+    ASSERT_EQ(n.substr(0, 4), "TAVZ");
+    const std::string t = workspace.TempDir().string() + "/" + n;
+    const std::string quakeDir = workspace.QuakeDir().string() + "/";
+
+    const HeadlessEvent& gridbake = SpawnOf("gridbake");
+    EXPECT_EQ(gridbake.Argv[1], t + ".lev");
+    EXPECT_EQ(gridbake.Argv[2], t + ".map");
+    EXPECT_EQ(gridbake.WorkingDirectory, "") << "the converter reads this directory's settings";
+    EXPECT_EQ(SpawnOf("qbsp").Argv,
+              (std::vector<std::string>{(workspace.ToolsDir() / "qbsp").string(), t + ".map"}));
+    EXPECT_EQ(SpawnOf("light").Argv[1], t);
+    EXPECT_EQ(SpawnOf("vis").Argv[1], t);
+    EXPECT_EQ(SpawnOf("vis").WorkingDirectory, t + ".tools") << "where the clean-up finds logs";
+    EXPECT_EQ(SpawnOf("quake").Argv,
+              (std::vector<std::string>{(workspace.QuakeDir() / "quake").string(), "-basedir",
+                                        quakeDir, "-game", n}));
+    EXPECT_TRUE(workspace.Logged("quake cwd: " + workspace.QuakeDir().string()));
+    // The chain's fixed waits: 5 s of "Building Level Done...", then 8 s before qbsp.
+    EXPECT_GE(SpawnOf("qbsp").At_ms, gridbake.At_ms + 13000);
+
+    // What the game found in its directory.
+    for (const char* held : {"autoexec.cfg", "config.cfg", "maps"}) {
+        EXPECT_TRUE(workspace.Logged(std::string("quake holds: ") + held)) << held;
+    }
+    EXPECT_TRUE(workspace.Logged("quake holds: maps/" + n + ".bsp"));
+    std::string autoexec;
+    for (const std::string& line : TestAutoexecLines(n)) autoexec += line + "\\r\\n";
+    EXPECT_TRUE(workspace.Logged("quake autoexec: " + autoexec));
+    EXPECT_EQ(TestAutoexecLines(n).size(), 10u);
+    EXPECT_EQ(TestAutoexecLines("TAVZ2741").back(), "map TAVZ2741");
+    EXPECT_TRUE(workspace.Logged("quake config: bind w +forward\\r\\n"));
+
+    ExpectNothingLeft();
+    // The notices the chain waits on (the others are replaced before anything is read).
+    for (const char* notice : {"Building Level...", "Building Level Done...",
+                               "Building level to BSP...", "Clearing Traces...", "Done"}) {
+        EXPECT_TRUE(screens.SawNotice("", notice, "")) << notice;
+    }
+    EXPECT_EQ(editor.CursorColumn, 1) << "no leak, the cursor stays";
+}
+
+TEST_F(BuildChainTest, AnyKeyEndsAWaitOfTheChain) {
+    // A key typed while "Building Level..." waits its second ends the wait at once.
+    session.platform.QueueKey(keys::Space, 200);
+    HandleBuildKeys(editor, keys::F5);
+    EXPECT_LT(SpawnOf("gridbake").At_ms, 1000u);
+    ExpectNothingLeft();
+}
+
+TEST_F(BuildChainTest, ALeakIsShownWithItsBlockAndTheCursorIsLeftThere) {
+    fs::remove(workspace.ToolsDir() / "qbsp");
+    fs::create_symlink(fs::path(TAVROK_STANDINS) / "leaky" / "qbsp", workspace.ToolsDir() / "qbsp");
+    HandleBuildKeys(editor, keys::F5);
+
+    // The path runs west from the player start (8, 5) and leaves the room at column 3.
+    EXPECT_TRUE(screens.SawNotice("", "Map leaks", "at block (3, 5)"));
+    EXPECT_TRUE(screens.SawNotice("", "vis failed (status 1)", "")) << "vis finds no T.prt";
+    EXPECT_EQ(workspace.Spawned().back(), "quake") << "the chain goes on";
+    EXPECT_EQ(editor.CursorColumn, 3);
+    EXPECT_EQ(editor.CursorRow, 5);
+    ExpectNothingLeft();
+}
+
+TEST_F(BuildChainTest, AMissingToolIsALaunchFailureAndTheRunIsStillCleared) {
+    fs::remove(workspace.ToolsDir() / "vis");
+    HandleBuildKeys(editor, keys::F5);
+    EXPECT_EQ(workspace.Spawned(), (std::vector<std::string>{"gridbake", "qbsp", "light", "vis"}));
+    EXPECT_TRUE(screens.SawNotice("", "Optimizing(vis) Failed", ""));
+    ExpectNothingLeft();
+}
+
+TEST_F(BuildChainTest, AToolKilledByASignalLeavesNoBspAndTheGameIsNotStarted) {
+    ClearGrid(editor.core.level);  // qbsp crashes on a level without blocks
+    HandleBuildKeys(editor, keys::F5);
+    EXPECT_TRUE(screens.SawNotice("", "qbsp failed (signal 11)", ""));
+    EXPECT_TRUE(screens.SawNotice("No BSP was made:", "the game is not started", ""));
+    EXPECT_EQ(workspace.Spawned(), (std::vector<std::string>{"gridbake", "qbsp", "light", "vis"}));
+    ExpectNothingLeft();
+}
+
+TEST_F(BuildChainTest, WithoutTheGamesConfigTheGameStartsWithItsOwn) {
+    fs::remove(workspace.QuakeDir() / "id1" / "config.cfg");
+    HandleBuildKeys(editor, keys::F5);
+    EXPECT_TRUE(
+        screens.SawNotice("No id1/config.cfg:", "the game starts with", "its own settings"));
+    EXPECT_EQ(workspace.Spawned().back(), "quake");
+    EXPECT_FALSE(workspace.Logged("quake config: bind w +forward\\r\\n"));
+    EXPECT_EQ(workspace.Names(workspace.QuakeDir()), (std::vector<std::string>{"id1", "quake"}));
+}
+
+TEST_F(BuildChainTest, AGameDirectoryLeftFromAnEarlierRunIsNeitherUsedNorRemoved) {
+    // The seeded generator gives the same number again: the first run shows which.
+    HandleBuildKeys(editor, keys::F5);
+    const std::string n = RunName();
+    fs::remove(workspace.TempDir() / (n + ".lev"));
+    fs::create_directories(workspace.QuakeDir() / n / "maps");
+    session.dir.Write("quake/" + n + "/autoexec.cfg", "// mine");
+    editor.random = Random(0);
+    session.platform.ClearEvents();
+    fs::remove(session.Path("standin.log"));
+
+    HandleBuildKeys(editor, keys::F5);
+    ASSERT_EQ(RunName(), n);
+    EXPECT_TRUE(screens.SawNotice("Cannot make game dir", n, "File exists"));
+    EXPECT_EQ(workspace.Spawned().back(), "vis") << "no game without its directory";
+    EXPECT_EQ(session.dir.Read("quake/" + n + "/autoexec.cfg"), "// mine");
+    EXPECT_EQ(workspace.Names(workspace.TempDir()), std::vector<std::string>{n + ".lev"});
+}
+
+TEST_F(BuildChainTest, BuildWritesTheMapAndAsksBeforeReplacingOne) {
+    // The text entry starts from "MyMap"; a key typed after Enter would be taken by it.
+    Type("my maps/castle.lev");
+    fs::create_directory(session.Path("my maps"));
+    HandleBuildKeys(editor, keys::F4);
+    const std::string map = session.dir.Read("my maps/castle.map");
+    EXPECT_NE(map.find("info_player_start"), std::string::npos);
+    EXPECT_TRUE(screens.SawNotice("Choose a .map file name", "", "Enter it now:"));
+    EXPECT_TRUE(screens.SawNotice("", "Building Level Done...", ""));
+
+    // Again, declining the overwrite question: the converter does not run.
+    session.platform.ClearEvents();
+    Type("my maps/castle");
+    session.platform.QueueKey(keys::CharKey('n'), session.platform.TicksMs() + 2000);
+    HandleBuildKeys(editor, keys::F4);
+    EXPECT_TRUE(screens.SawQuestion("Overwrite my maps/castle ?", EnterPicksFirst));
+    EXPECT_TRUE(workspace.Spawned().empty());
+    EXPECT_EQ(session.dir.Read("my maps/castle.map"), map);
+}
+
+TEST_F(BuildChainTest, AMissingWadFileIsAskedAboutAndEscapeDeclinesTheBuild) {
+    editor.core.settings.WadFile = session.Path("none.wad").string();
+    session.platform.QueueKey(keys::Esc);  // MyMap, then the WAD question
+    session.platform.QueueKey(keys::Esc, session.platform.TicksMs() + 2000);
+    HandleBuildKeys(editor, keys::F4);
+    EXPECT_TRUE(screens.SawQuestion("Error with WAD file!  Proceed anyway?", EnterPicksFirst));
+    EXPECT_TRUE(workspace.Spawned().empty());
+    EXPECT_TRUE(screens.SawNotice("", "Building Level Done...", "")) << "shown on every path";
+    EXPECT_FALSE(fs::exists(session.Path("MyMap.map")));
+}
+
+TEST_F(BuildChainTest, AConverterThatFailsIsReported) {
+    // A level file that is not there: gridbake ends with the I/O error code 2.
+    EXPECT_FALSE(BuildMap(editor, session.Path("missing.lev").string(), "x"));
+    EXPECT_TRUE(screens.SawNotice("", "Building Level Done...", "gridbake failed (status 2)"));
+}
+
+TEST_F(BuildChainTest, SetupRunsInTheTerminalAndTheLevelInUseStaysTheCurrentFile) {
+    // A stand-in on PATH, for a build where the settings program is not beside the editor.
+    const fs::path bin = session.Path("bin");
+    fs::create_directory(bin);
+    session.dir.Write("bin/tavrok-setup", "#!/bin/sh\nexit 0\n");
+    fs::permissions(bin / "tavrok-setup", fs::perms::owner_all);
+    setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+    editor.core.settings.LastFile = "castle.lev";
+    session.platform.SetHasTerminal(true);
+    session.platform.SetSpawnHandler([&](const std::vector<std::string>&, const std::string&) {
+        session.dir.Write(
+            "SETTINGS.INF",
+            "[Directories]\r\nnew.wad\r\n/new/bsp/\r\n/new/quake/\r\n\r\nold.lev\r\n");
+        return SpawnResult{SpawnOutcome::Ran, 0};
+    });
+    RunSetup(editor);
+    ASSERT_EQ(workspace.Spawned().size(), 1u);
+    EXPECT_EQ(editor.core.settings.BspDir, "/new/bsp/");
+    EXPECT_EQ(editor.core.settings.LastFile, "castle.lev");
+    EXPECT_TRUE(session.platform.InGraphicsMode());
+
+    // Started from a desktop launcher: no terminal, no program, a notice.
+    session.platform.ClearEvents();
+    session.platform.SetHasTerminal(false);
+    RunSetup(editor);
+    EXPECT_TRUE(workspace.Spawned().empty());
+    EXPECT_TRUE(screens.SawNotice("tavrok-setup needs", "the terminal tavrok", "is started from"));
+}
+
+}  // namespace
+}  // namespace tavrok::test
