@@ -15,8 +15,8 @@
 #include "editor/chain/CopyFile.h"
 #include "editor/chain/LeakPoints.h"
 #include "editor/chain/ProgramLookup.h"
-#include "editor/panels/Screen.h"
 #include "editor/chain/TempName.h"
+#include "editor/panels/Screen.h"
 
 namespace tavrok {
 
@@ -314,7 +314,6 @@ void TestMapCommand(Editor& editor) {
     }
     TestMap(editor, map.Path);
 }
-
 
 void WireBuildCommands(Editor& editor) {
     CommandTable& commands = editor.hooks.commands;

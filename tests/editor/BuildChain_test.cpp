@@ -1,4 +1,4 @@
-#include "editor/BuildChain.h"
+#include "editor/chain/BuildChain.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "ChainTestSupport.h"
 #include "core/LevelFile.h"
 #include "core/Text.h"
-#include "editor/Screen.h"
+#include "editor/panels/Screen.h"
 
 namespace tavrok::test {
 namespace {
@@ -59,7 +59,7 @@ struct BuildChainTest : ::testing::Test {
 };
 
 TEST_F(BuildChainTest, TestRunCompilesPlaysAndLeavesNothingBehind) {
-    HandleBuildKeys(editor, keys::F5);
+    TestMapCommand(editor);
 
     EXPECT_EQ(workspace.Spawned(),
               (std::vector<std::string>{"gridbake", "qbsp", "light", "vis", "quake"}));
@@ -104,13 +104,13 @@ TEST_F(BuildChainTest, TestRunCompilesPlaysAndLeavesNothingBehind) {
                                "Building level to BSP...", "Clearing Traces...", "Done"}) {
         EXPECT_TRUE(screens.SawNotice("", notice, "")) << notice;
     }
-    EXPECT_EQ(editor.CursorColumn, 1) << "no leak, the cursor stays";
+    EXPECT_EQ(editor.map.CursorColumn, 1) << "no leak, the cursor stays";
 }
 
 TEST_F(BuildChainTest, AnyKeyEndsAWaitOfTheChain) {
     // A key typed while "Building Level..." waits its second ends the wait at once.
     session.platform.QueueKey(keys::Space, 200);
-    HandleBuildKeys(editor, keys::F5);
+    TestMapCommand(editor);
     EXPECT_LT(SpawnOf("gridbake").At_ms, 1000u);
     ExpectNothingLeft();
 }
@@ -118,20 +118,20 @@ TEST_F(BuildChainTest, AnyKeyEndsAWaitOfTheChain) {
 TEST_F(BuildChainTest, ALeakIsShownWithItsBlockAndTheCursorIsLeftThere) {
     fs::remove(workspace.ToolsDir() / "qbsp");
     fs::create_symlink(fs::path(TAVROK_STANDINS) / "leaky" / "qbsp", workspace.ToolsDir() / "qbsp");
-    HandleBuildKeys(editor, keys::F5);
+    TestMapCommand(editor);
 
     // The path runs west from the player start (8, 5) and leaves the room at column 3.
     EXPECT_TRUE(screens.SawNotice("", "Map leaks", "at block (3, 5)"));
     EXPECT_TRUE(screens.SawNotice("", "vis failed (status 1)", "")) << "vis finds no T.prt";
     EXPECT_EQ(workspace.Spawned().back(), "quake") << "the chain goes on";
-    EXPECT_EQ(editor.CursorColumn, 3);
-    EXPECT_EQ(editor.CursorRow, 5);
+    EXPECT_EQ(editor.map.CursorColumn, 3);
+    EXPECT_EQ(editor.map.CursorRow, 5);
     ExpectNothingLeft();
 }
 
 TEST_F(BuildChainTest, AMissingToolIsALaunchFailureAndTheRunIsStillCleared) {
     fs::remove(workspace.ToolsDir() / "vis");
-    HandleBuildKeys(editor, keys::F5);
+    TestMapCommand(editor);
     EXPECT_EQ(workspace.Spawned(), (std::vector<std::string>{"gridbake", "qbsp", "light", "vis"}));
     EXPECT_TRUE(screens.SawNotice("", "Optimizing(vis) Failed", ""));
     ExpectNothingLeft();
@@ -139,7 +139,7 @@ TEST_F(BuildChainTest, AMissingToolIsALaunchFailureAndTheRunIsStillCleared) {
 
 TEST_F(BuildChainTest, AToolKilledByASignalLeavesNoBspAndTheGameIsNotStarted) {
     ClearGrid(editor.core.level);  // qbsp crashes on a level without blocks
-    HandleBuildKeys(editor, keys::F5);
+    TestMapCommand(editor);
     EXPECT_TRUE(screens.SawNotice("", "qbsp failed (signal 11)", ""));
     EXPECT_TRUE(screens.SawNotice("No BSP was made:", "the game is not started", ""));
     EXPECT_EQ(workspace.Spawned(), (std::vector<std::string>{"gridbake", "qbsp", "light", "vis"}));
@@ -148,7 +148,7 @@ TEST_F(BuildChainTest, AToolKilledByASignalLeavesNoBspAndTheGameIsNotStarted) {
 
 TEST_F(BuildChainTest, WithoutTheGamesConfigTheGameStartsWithItsOwn) {
     fs::remove(workspace.QuakeDir() / "id1" / "config.cfg");
-    HandleBuildKeys(editor, keys::F5);
+    TestMapCommand(editor);
     EXPECT_TRUE(
         screens.SawNotice("No id1/config.cfg:", "the game starts with", "its own settings"));
     EXPECT_EQ(workspace.Spawned().back(), "quake");
@@ -158,7 +158,7 @@ TEST_F(BuildChainTest, WithoutTheGamesConfigTheGameStartsWithItsOwn) {
 
 TEST_F(BuildChainTest, AGameDirectoryLeftFromAnEarlierRunIsNeitherUsedNorRemoved) {
     // The seeded generator gives the same number again: the first run shows which.
-    HandleBuildKeys(editor, keys::F5);
+    TestMapCommand(editor);
     const std::string n = RunName();
     fs::remove(workspace.TempDir() / (n + ".lev"));
     fs::create_directories(workspace.QuakeDir() / n / "maps");
@@ -167,7 +167,7 @@ TEST_F(BuildChainTest, AGameDirectoryLeftFromAnEarlierRunIsNeitherUsedNorRemoved
     session.platform.ClearEvents();
     fs::remove(session.Path("standin.log"));
 
-    HandleBuildKeys(editor, keys::F5);
+    TestMapCommand(editor);
     ASSERT_EQ(RunName(), n);
     EXPECT_TRUE(screens.SawNotice("Cannot make game dir", n, "File exists"));
     EXPECT_EQ(workspace.Spawned().back(), "vis") << "no game without its directory";
@@ -179,7 +179,7 @@ TEST_F(BuildChainTest, BuildWritesTheMapAndAsksBeforeReplacingOne) {
     // The text entry starts from "MyMap"; a key typed after Enter would be taken by it.
     Type("my maps/castle.lev");
     fs::create_directory(session.Path("my maps"));
-    HandleBuildKeys(editor, keys::F4);
+    BuildMapCommand(editor);
     const std::string map = session.dir.Read("my maps/castle.map");
     EXPECT_NE(map.find("info_player_start"), std::string::npos);
     EXPECT_TRUE(screens.SawNotice("Choose a .map file name", "", "Enter it now:"));
@@ -189,7 +189,7 @@ TEST_F(BuildChainTest, BuildWritesTheMapAndAsksBeforeReplacingOne) {
     session.platform.ClearEvents();
     Type("my maps/castle");
     session.platform.QueueKey(keys::CharKey('n'), session.platform.TicksMs() + 2000);
-    HandleBuildKeys(editor, keys::F4);
+    BuildMapCommand(editor);
     EXPECT_TRUE(screens.SawQuestion("Overwrite my maps/castle ?", EnterPicksFirst));
     EXPECT_TRUE(workspace.Spawned().empty());
     EXPECT_EQ(session.dir.Read("my maps/castle.map"), map);
@@ -199,7 +199,7 @@ TEST_F(BuildChainTest, AMissingWadFileIsAskedAboutAndEscapeDeclinesTheBuild) {
     editor.core.settings.WadFile = session.Path("none.wad").string();
     session.platform.QueueKey(keys::Esc);  // MyMap, then the WAD question
     session.platform.QueueKey(keys::Esc, session.platform.TicksMs() + 2000);
-    HandleBuildKeys(editor, keys::F4);
+    BuildMapCommand(editor);
     EXPECT_TRUE(screens.SawQuestion("Error with WAD file!  Proceed anyway?", EnterPicksFirst));
     EXPECT_TRUE(workspace.Spawned().empty());
     EXPECT_TRUE(screens.SawNotice("", "Building Level Done...", "")) << "shown on every path";
