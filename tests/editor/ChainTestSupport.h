@@ -15,6 +15,7 @@
 #include "EditorTestSession.h"
 #include "core/Level.h"
 #include "core/WallShapes.h"
+#include "editor/panels/ScreenLayout.h"
 #include "platform/ProcessSpawn.h"
 
 namespace tavrok::test {
@@ -28,19 +29,18 @@ inline std::vector<uint8_t> Region(const Framebuffer& screen, int x1, int y1, in
     return pixels;
 }
 
-constexpr int NoticeX1 = 475, NoticeY1 = 370, NoticeX2 = 630, NoticeY2 = 425;
-struct Rect {
-    int X1, Y1, X2, Y2;
-};
-constexpr Rect InfoBoxArea{185, 190, 455, 290};
-constexpr Rect DialogArea{198, 203, 442, 277};
+using Rect = ScreenRect;
+constexpr Rect NoticeArea = layout::NoticePanel;
+constexpr Rect InfoBoxArea = layout::InfoBoxFrame;
+constexpr Rect DialogArea = layout::DialogBoxFrame;
 
 // Every different picture of the notice panel and of the box area seen whenever the editor
 // looked at the keyboard (its waits poll it, its boxes read it).
 struct ScreenRecorder {
     explicit ScreenRecorder(EditorSession& session) {
         session.platform.OnKeyboard = [this, &session] {
-            Keep(notices, Region(*session.framebuffer, NoticeX1, NoticeY1, NoticeX2, NoticeY2));
+            Keep(notices, Region(*session.framebuffer, NoticeArea.X1, NoticeArea.Y1, NoticeArea.X2,
+                                 NoticeArea.Y2));
             Keep(infoBoxes, Region(*session.framebuffer, InfoBoxArea.X1, InfoBoxArea.Y1,
                                    InfoBoxArea.X2, InfoBoxArea.Y2));
             Keep(dialogs, Region(*session.framebuffer, DialogArea.X1, DialogArea.Y1, DialogArea.X2,
@@ -53,8 +53,8 @@ struct ScreenRecorder {
     bool SawNotice(std::string_view l1, std::string_view l2, std::string_view l3) const {
         ReferenceScreen reference;
         reference.widgets.ShowNotice(l1, l2, l3);
-        const auto expected =
-            Region(*reference.framebuffer, NoticeX1, NoticeY1, NoticeX2, NoticeY2);
+        const auto expected = Region(*reference.framebuffer, NoticeArea.X1, NoticeArea.Y1,
+                                     NoticeArea.X2, NoticeArea.Y2);
         return std::find(notices.begin(), notices.end(), expected) != notices.end();
     }
     // A box drawn by draw on a reference screen, as it stood when it read its key.

@@ -1,0 +1,113 @@
+#include "editor/commands/FileCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ChainTestSupport.h"
+#include "core/LevelFile.h"
+#include "editor/panels/Screen.h"
+
+namespace tavrok::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileCommandsTest : ::testing::Test {
+    void SetUp() override {
+        SetupScreen(editor, true);
+        BuildRoom(editor.core.level);
+        editor.core.settings.LastFile = "mymap.lev";
+    }
+    // The text entry starts from LastFile: clear it, type the name and Enter.
+    void Name(std::string_view text) {
+        for (std::size_t i = 0; i < editor.core.settings.LastFile.size(); ++i) {
+            session.platform.QueueKey(keys::Backspace);
+        }
+        session.platform.QueueText(text);
+        session.platform.QueueKey(keys::Enter);
+    }
+    // A key due after the text entry's own extra-key poll.
+    void Answer(KeyCode key) { session.platform.QueueKey(key, session.platform.TicksMs() + 5000); }
+
+    EditorSession session;
+    Editor& editor = session.editor;
+    ScreenRecorder screens{session};
+};
+
+TEST_F(FileCommandsTest, SaveAsNamesTheFileAndQuickSaveWritesItAgainWithoutAQuestion) {
+    Name("castle.map");
+    SaveLevelAs(editor);
+    EXPECT_EQ(editor.core.settings.LastFile, "castle.lev");
+    const std::string saved = session.dir.Read("castle.lev");
+    EXPECT_EQ(saved, LevelToBytes(editor.core.level, editor.core.plugins));
+    EXPECT_TRUE(screens.SawNotice("", "", "Enter File Name:"));
+
+    SetBlockField(editor.core.level, BlockField::Light, 3, 4, 4);
+    QuickSave(editor);
+    EXPECT_EQ(session.dir.Read("castle.lev"), LevelToBytes(editor.core.level, editor.core.plugins));
+    EXPECT_EQ(session.platform.PendingKeys(), 0u);
+}
+
+TEST_F(FileCommandsTest, OpenReportsMissingAndForeignFilesAndKeepsTheLevel) {
+    const Level before = editor.core.level;
+    Name("missing");
+    Answer(keys::Enter);
+    OpenLevel(editor);
+    EXPECT_TRUE(
+        screens.SawInfoBox("Error opening Level", "", "Unknown IO Error", "", "Code #:", "2"));
+    EXPECT_EQ(editor.core.level, before);
+    EXPECT_EQ(editor.core.settings.LastFile, "missing.lev");
+
+    session.dir.Write("old.lev", std::string(1, '\x09') + "rest");
+    Name("old.lev");
+    Answer(keys::Enter);
+    OpenLevel(editor);
+    EXPECT_TRUE(screens.SawInfoBox("Error opening Level", "", "", "Version Mismatch !", "", ""));
+    EXPECT_EQ(editor.core.level, before);
+
+    // ESC in the text entry opens LastFile again; a good file replaces the level.
+    Level other(EditorMessageSlots);
+    ClearGrid(other);
+    other.LevelName = "Other";
+    ASSERT_EQ(SaveLevel(other, editor.core.plugins, session.dir.File("old.lev")), 0);
+    session.platform.QueueKey(keys::Esc);
+    OpenLevel(editor);
+    EXPECT_EQ(editor.core.level.LevelName, "Other");
+}
+
+TEST_F(FileCommandsTest, AFileThatFailedToOpenIsNotReplacedWithoutAYes) {
+    const std::string damaged = std::string(1, '\x0A') + "Half a level";
+    session.dir.Write("castle.lev", damaged);
+    Name("castle");
+    Answer(keys::Enter);
+    OpenLevel(editor);
+    EXPECT_TRUE(screens.SawInfoBox("Error opening Level", "", "", "Damaged Level File !",
+                                   "Level left unchanged.", ""));
+
+    Answer(keys::CharKey('n'));
+    QuickSave(editor);
+    EXPECT_TRUE(screens.SawQuestion("Overwrite castle.lev ?", NoDefaultKey));
+    EXPECT_EQ(session.dir.Read("castle.lev"), damaged);
+
+    Answer(keys::CharKey('y'));
+    QuickSave(editor);
+    EXPECT_EQ(session.dir.Read("castle.lev"), LevelToBytes(editor.core.level, editor.core.plugins));
+    QuickSave(editor);  // saved once, it is the user's file again: no question
+    EXPECT_EQ(session.platform.PendingKeys(), 0u);
+}
+
+TEST_F(FileCommandsTest, ASaveThatCannotWriteSaysWhyAndKeepsTheLevel) {
+    const Level before = editor.core.level;
+    Name("no such dir/castle");
+    Answer(keys::Enter);
+    SaveLevelAs(editor);
+    EXPECT_TRUE(screens.SawInfoBox("Error saving Level", "", "no such dir/castle.lev",
+                                   "No such file or directory", "The level and the old file",
+                                   "are left unchanged."));
+    EXPECT_EQ(editor.core.level, before);
+    EXPECT_FALSE(fs::exists(session.Path("no such dir")));
+}
+
+}  // namespace
+}  // namespace tavrok::test
