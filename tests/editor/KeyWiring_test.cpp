@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "EditorTestSession.h"
@@ -75,11 +76,13 @@ const std::vector<KeyRow>& KeyMap() {
         {CharKey('M'), Command::EditMessage, 0, {}},
         {CharKey('g'), Command::ChooseAngle, 0, {}},
         {CharKey('G'), Command::ChooseAngle, 0, {}},
-        {keys::F2, Command::SaveLevelAs, 0, {}},
+        // ESC keeps the file name (the text entry then takes one more key, the 'x').
+        {keys::F2, Command::SaveLevelAs, 0, {keys::Esc, CharKey('x')}},
         {keys::CtrlF2, Command::QuickSave, 0, {}},
-        {keys::F3, Command::OpenLevel, 0, {}},
-        {keys::F4, Command::BuildMap, 0, {}},
-        {keys::F5, Command::TestMap, 0, {}},
+        {keys::F3, Command::OpenLevel, 0, {keys::Esc, CharKey('x')}},
+        // The session's WAD file is missing: 'N' declines the build.
+        {keys::F4, Command::BuildMap, 0, {keys::Esc, CharKey('x'), CharKey('N')}},
+        {keys::F5, Command::TestMap, 0, {CharKey('N')}},
         {keys::F8, Command::RunSetup, 0, {}},
         {keys::CtrlR, Command::ViewTargets, 0, {CharKey('x')}},
         {keys::BackQuote, Command::ViewStyleVariations, 0, {CharKey('x')}},
@@ -96,8 +99,7 @@ const std::vector<KeyRow>& KeyMap() {
 const std::vector<Command> CommandsStillToCome{
     Command::DropItem,       Command::DeleteLayer, Command::ClearBlock,  Command::NewMap,
     Command::StartTargeting, Command::SetTarget,   Command::EditMessage, Command::ChooseAngle,
-    Command::SaveLevelAs,    Command::QuickSave,   Command::OpenLevel,   Command::BuildMap,
-    Command::TestMap,        Command::RunSetup,    Command::QuickHelp,   Command::ScreenShot,
+    Command::QuickHelp,      Command::ScreenShot,
 };
 
 bool StillToCome(Command command) {
@@ -113,6 +115,12 @@ struct Reached {
 TEST(KeyWiring, EveryKeyOfTheKeyMapReachesItsCommand) {
     EditorSession session;
     Editor& editor = session.editor;
+    // The build commands' temporary files go into the session's directory.
+    struct TempInSession {
+        explicit TempInSession(const std::string& dir) { setenv("TEMP", dir.c_str(), 1); }
+        ~TempInSession() { unsetenv("TEMP"); }
+    } temp(session.dir.Dir());
+    editor.core.settings.LastFile = "mymap.lev";  // what F2, CTRL-F2 and F3 save and open
     WireEditor(editor);
     SetupScreen(editor, true);
     std::vector<Reached> journal;
