@@ -54,6 +54,11 @@ std::string TerminalProblem() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         return "standard input and output must be a terminal";
     }
+    // A program in the background of its terminal (a parent started with "&") would be
+    // stopped at the first change to the terminal, and its parent would wait for ever.
+    if (tcgetpgrp(STDIN_FILENO) != getpgrp()) {
+        return "the terminal belongs to another program (started in the background?)";
+    }
     return {};
 }
 

@@ -134,6 +134,17 @@ wait_file "$work/unknown/rc"
 [ ! -e "$work/unknown/SETTINGS.INF" ] || fail "unknown TERM: SETTINGS.INF written"
 echo "PASS: TERM unknown"
 
+# --- Started in the background of its terminal (a parent run with "&"): one line, exit code 1,
+# instead of being stopped by the terminal while its parent waits.
+mkdir "$work/background"
+pane=$(tmux_ new-session -d -P -F '#{pane_id}' -x 80 -y 25 -c "$work/background" \
+    "bash -c 'set -m; \"$setup\" 2>err & wait \$!; echo \$? >rc'")
+wait_file "$work/background/rc"
+[ "$(cat "$work/background/rc")" = 1 ] || fail "in the background: exit code $(cat "$work/background/rc")"
+grep -q "started in the background" "$work/background/err" ||
+    fail "in the background: $(cat "$work/background/err")"
+echo "PASS: started in the background"
+
 # --- A SETTINGS.INF that cannot be saved (a directory of that name): the reason on the screen
 # until a key, exit code 1, the reason on standard error.
 mkdir -p "$work/blocked/SETTINGS.INF"
