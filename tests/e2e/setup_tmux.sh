@@ -2,9 +2,8 @@
 # tavrok-setup in a real terminal: gridbake without a SETTINGS.INF says to run it; tmux runs
 # it as a new user would in a fresh directory, types the three directories, resizes the
 # terminal meanwhile and saves with Esc; the written SETTINGS.INF is compared byte for byte
-# and gridbake then starts with it. Then the failures:
-# TERM unset or unknown, a SETTINGS.INF that cannot be saved; and terminals without colours
-# and with 8.
+# and gridbake then starts with it. Then the failures: TERM unset or unknown, a start in the
+# background, a SETTINGS.INF that cannot be saved; and terminals without colours and with 8.
 #
 # usage: setup_tmux.sh TAVROK_SETUP GRIDBAKE EXAMPLES_DIR
 set -euo pipefail
