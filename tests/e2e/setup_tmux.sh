@@ -88,6 +88,12 @@ wait_for "Showing columns 15-54, rows 5-15"
 tmux_ capture-pane -p -t "$pane" | grep -qF "3-BSP utils directory" || fail "the menu is not shown when small"
 tmux_ send-keys -t "$pane" 3
 wait_for "Enter BSP Utils Directory"
+# Down to a single cell and back: nothing is drawn outside the terminal, and it keeps working.
+for size in "1 1" "3 1" "10 3"; do
+    read -r columns rows <<<"$size"
+    tmux_ resize-window -t "$pane" -x "$columns" -y "$rows"
+    sleep 0.2
+done
 tmux_ resize-window -t "$pane" -x 80 -y 25
 wait_for "Tavrok Lame Setup Program"
 tmux_ capture-pane -p -t "$pane" | grep -qF "Showing columns" && fail "the note stays on a large terminal"
