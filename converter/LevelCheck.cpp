@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "../core/BlockCodes.h"
+
 namespace tavrok {
 namespace {
 
-bool IsDoor(uint8_t object) { return object >= 25 && object <= 30; }
-bool IsTeleporter(uint8_t object) { return object == 31 || object == 32; }
-bool IsButton(uint8_t object) { return object > 32; }
-// Doors 25, 27 and 29 stand across an east-west passage, 26, 28 and 30 across a north-south
-// one. The surface of teleporter 31 runs east-west, so it is walked through from the north or
-// the south; that of 32 from the west or the east.
-bool PassedEastWest(uint8_t object) { return IsDoor(object) ? object % 2 == 1 : object == 32; }
+// An east-west door stands across an east-west passage. The surface of the east-west teleporter
+// runs east-west, so it is walked through from the north or the south; that of the north-south
+// one from the west or the east.
+bool PassedEastWest(uint8_t object) {
+    return IsDoor(object) ? IsEastWestDoor(object) : object == object_code::TeleporterNorthSouth;
+}
 
 bool HasBlock(const Level& level, int x, int y) { return BlockAt(level, x, y).Shape != 0; }
 
