@@ -90,17 +90,30 @@ TEST(PaletteRoles, LegendColoursReadAsTheirNames) {
     EXPECT_TRUE(dominant(green.Green, green.Red, green.Blue)) << green;
 }
 
-TEST(PaletteRoles, BevelIsLightFaceDarkAndTextStandsOnTheFace) {
-    const double light = Brightness(*RoleColour(210));
-    const double face = Brightness(*RoleColour(211));
-    const double dark = Brightness(*RoleColour(212));
-    EXPECT_GT(light, face + 8);
-    EXPECT_GT(face, dark + 8);
-    // Panel text and the hot-key letter are drawn on the face; the edit field's text in 210
-    // is drawn on black.
-    EXPECT_GT(face - Brightness(*RoleColour(245)), 8);
-    EXPECT_GT(face - Brightness(*RoleColour(200)), 8);
-    EXPECT_GT(light, 40);
+// Relative luminance of a colour as the window shows it (6-bit values made 8-bit the way the
+// presenter does), and the contrast ratio of two colours, both as the web's accessibility
+// guidelines define them.
+double Luminance(const DacRgb& c) {
+    auto channel = [](uint8_t dac) {
+        const double v = ((dac * 255 + 31) / 63) / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.Red) + 0.7152 * channel(c.Green) + 0.0722 * channel(c.Blue);
+}
+double Contrast(int a, int b) {
+    const double la = Luminance(*RoleColour(a)), lb = Luminance(*RoleColour(b));
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(PaletteRoles, BevelIsLightFaceDarkAndTextReadsOnTheFace) {
+    EXPECT_GT(Luminance(*RoleColour(210)), Luminance(*RoleColour(211)));
+    EXPECT_GT(Luminance(*RoleColour(211)), Luminance(*RoleColour(212)));
+    // The panel text (245, set by the editor) and the hot-key letters (200) on the face; the
+    // edit field's text (210) on black; the white category marker beside the buttons.
+    EXPECT_GE(Contrast(245, 211), 3.5);
+    EXPECT_GE(Contrast(200, 211), 3.0);
+    EXPECT_GE(Contrast(210, 0), 4.5);
+    EXPECT_GE(Contrast(252, 211), 3.0);
 }
 
 TEST(PaletteRoles, WallStripsStandOutOnEveryFloor) {
