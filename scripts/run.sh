@@ -29,7 +29,12 @@ if [ ! -f "$work/SETTINGS.INF" ]; then
         "${bspdir:-$HOME/qbsp/}quake101.wad" "${bspdir:-$HOME/qbsp/}" "$HOME/quake/" \
         "$root/$work/plug-ins/" "levels/demo.lev" > "$work/SETTINGS.INF"
 fi
-cp -R -n examples/. "$work/"
+(cd examples && find . -type f ! -name '*.map') | while read -r file; do
+    if [ ! -e "$work/$file" ]; then
+        mkdir -p "$work/$(dirname "$file")"
+        cp "examples/$file" "$work/$file"
+    fi
+done
 echo "Working directory: $root/$work"
 
 level=${1:-levels/demo.lev}
