@@ -82,6 +82,11 @@ auto FieldOf(B& block, BlockField field) -> decltype(&block.Shape) {
 }
 }  // namespace
 
+bool IsAssignedField(BlockField field) {
+    Block block;
+    return FieldOf(block, field) != nullptr;
+}
+
 // Off the grid lies the solid outside: every byte reads 0 there, so its Shape says "no block".
 uint8_t GetBlockField(const Level& level, BlockField field, int x, int y) {
     const uint8_t* byte = FieldOf(BlockAt(level, x, y), field);

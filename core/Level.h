@@ -133,6 +133,8 @@ inline Block* MutableBlockAt(Level& level, int x, int y) {
                         : nullptr;
 }
 
+// True for the thirteen assigned field codes.
+bool IsAssignedField(BlockField field);
 // Field access by code. Off-grid coordinates read as an empty block and are never written.
 uint8_t GetBlockField(const Level& level, BlockField field, int x, int y);
 void SetBlockField(Level& level, BlockField field, int value, int x, int y);
@@ -140,6 +142,8 @@ void SetBlockField(Level& level, BlockField field, int value, int x, int y);
 void ClearGrid(Level& level);
 void ResetMessages(Level& level);
 std::string FindMessage(const Level& level, int x, int y);
+// True when a message is attached to block (x, y), even one with an empty text.
+bool HasMessage(const Level& level, int x, int y);
 uint8_t FindMessageStyle(const Level& level, int x, int y);
 void AddMessage(Level& level, int x, int y, uint8_t messageStyle, std::string_view text);
 void DeleteMessage(Level& level, int x, int y);

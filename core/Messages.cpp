@@ -31,6 +31,8 @@ std::string FindMessage(const Level& level, int x, int y) {
     return slot ? level.Messages.Slot(slot).Text.str() : std::string();
 }
 
+bool HasMessage(const Level& level, int x, int y) { return FindSlot(level.Messages, x, y) != 0; }
+
 uint8_t FindMessageStyle(const Level& level, int x, int y) {
     const int slot = FindSlot(level.Messages, x, y);
     return slot ? level.Messages.Slot(slot).MessageStyle : 1;

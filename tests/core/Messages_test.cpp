@@ -53,6 +53,14 @@ TEST(Messages, FindReturnsTextAndStyleOfTheBlock) {
     EXPECT_EQ(FindMessageStyle(level, 3, 3), 1);
 }
 
+TEST(Messages, HasMessageSeesAMessageWithAnEmptyText) {
+    Level level = WithMessages(EditorMessageSlots, 0);
+    EXPECT_FALSE(HasMessage(level, 1, 1));  // the unused slot 1 is not a message
+    AddMessage(level, 7, 8, 1, "");
+    EXPECT_TRUE(HasMessage(level, 7, 8));
+    EXPECT_FALSE(HasMessage(level, 8, 7));
+}
+
 TEST(Messages, TwoMessagesOnOneBlockShowTheEarlierUntilItIsDeleted) {
     Level level = WithMessages(EditorMessageSlots, 0);
     AddMessage(level, 5, 5, 1, "first");
