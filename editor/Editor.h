@@ -11,6 +11,7 @@
 
 #include "core/Labels.h"
 #include "core/LevelCore.h"
+#include "core/LevelEdit.h"
 #include "core/Random.h"
 #include "editor/EditorHooks.h"
 #include "editor/mouse/EditorMouse.h"
@@ -40,6 +41,7 @@ struct Targeting {
     bool On = false;
     uint8_t Column = 0;
     uint8_t Row = 0;
+    bool TipsWereOn = false;  // the tip timer as R found it, given back by ENTER
 };
 
 struct TipTimer {
@@ -58,6 +60,8 @@ class Editor {
     Platform& platform;
     Graphics& graphics;
     LevelCore core{EditorMessageSlots};
+    // Every command changes the level through this, never through core.level itself.
+    LevelEdit levelEdit{core.level};
     ArchitectureLabels architectureLabels;
     MapPosition map;
     PanelSelection panelSelection;

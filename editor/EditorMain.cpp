@@ -7,6 +7,7 @@
 #include "editor/StartUp.h"
 #include "editor/chain/BuildChain.h"
 #include "editor/commands/CursorCommands.h"
+#include "editor/commands/EditCommands.h"
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/ItemCommands.h"
 #include "editor/commands/LoopCommands.h"
@@ -30,6 +31,7 @@ void WireEditor(Editor& editor, const TavrokOptions& options) {
     WireItemCommands(editor);
     WireFileCommands(editor);
     WireBuildCommands(editor);
+    WireEditCommands(editor);
     EditorHooks& hooks = editor.hooks;
     if (!options.DumpFramebufferPath.empty()) {
         // Only a screen that changed since the last picture is written again.
