@@ -1,20 +1,16 @@
 #include "core/BlockEdits.h"
 
+#include "core/BlockCodes.h"
 #include "core/BlockTypes.h"
 
 namespace tavrok {
-
-namespace {
-// Object codes from 25 on are block specials: doors, teleporters, buttons and the switch.
-constexpr uint8_t FirstSpecialObject = 25;
-}  // namespace
 
 void DropBlockType(LevelEdit& edit, int blockType, int variant, int x, int y) {
     edit.SetBlockField(BlockField::Variant, variant, x, y);
     const BlockTypeWrites writes = WritesOfBlockType(blockType);
     if (writes.Shape != 0) edit.SetBlockField(BlockField::Shape, writes.Shape, x, y);
     if (writes.ClearsSpecial &&
-        GetBlockField(edit.Current(), BlockField::Object, x, y) >= FirstSpecialObject) {
+        IsBlockSpecial(GetBlockField(edit.Current(), BlockField::Object, x, y))) {
         edit.SetBlockField(BlockField::Object, 0, x, y);
     }
     if (writes.Object != 0) edit.SetBlockField(BlockField::Object, writes.Object, x, y);

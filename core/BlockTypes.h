@@ -13,7 +13,7 @@ constexpr int EndLevelBlockType = 13;
 // Entity. A 0 leaves the field as it is.
 struct BlockTypeWrites {
     uint8_t Shape = 0;
-    bool ClearsSpecial = false;  // Object := 0 when it holds a block special (25 or more)
+    bool ClearsSpecial = false;  // Object := 0 when it holds a block special
     uint8_t Object = 0;
     uint8_t Entity = 0;
 };

@@ -6,11 +6,12 @@
 
 #include <memory>
 
+#include "core/BlockCodes.h"
 #include "core/Level.h"
 #include "core/WallShapes.h"
-#include "editor/EditCommands.h"
 #include "editor/Editor.h"
-#include "editor/MapView.h"
+#include "editor/commands/EditCommands.h"
+#include "editor/view/MapView.h"
 #include "platform/Graphics.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/StrokeFont.h"
@@ -44,11 +45,11 @@ void FillGrid(Level& level) {
 struct BenchEditor {
     BenchEditor() {
         FillGrid(editor.core.level);
-        editor.CursorColumn = DropColumn;
-        editor.CursorRow = DropRow;
-        editor.viewport.OriginColumn = 5;
-        editor.viewport.OriginRow = 5;
-        RedrawView(graphics, editor.core.level, editor.viewport);
+        editor.map.CursorColumn = DropColumn;
+        editor.map.CursorRow = DropRow;
+        editor.map.viewport.OriginColumn = 5;
+        editor.map.viewport.OriginRow = 5;
+        RedrawView(graphics, editor.core.level, editor.map.viewport);
     }
     std::unique_ptr<Framebuffer> framebuffer = std::make_unique<Framebuffer>();
     Graphics graphics{*framebuffer, BenchFont()};
@@ -76,14 +77,14 @@ BENCHMARK(BM_DropWithRedrawAroundTheBlock)
 void BM_ClassifyWallShapesAndFiveDrawBlocks(benchmark::State& state) {
     BenchEditor bench;
     Level& level = bench.editor.core.level;
-    const Viewport& view = bench.editor.viewport;
+    const Viewport& view = bench.editor.map.viewport;
     int type = 0;
     for (auto _ : state) {
         // The same change of the block as the drop makes, written straight into the level.
         Block& b = *MutableBlockAt(level, DropColumn, DropRow);
         const bool door = type++ % 2 == 0;
         b.Shape = door ? 2 : 1;
-        b.Object = door ? 26 : 0;
+        b.Object = door ? object_code::DoorNorthSouth : object_code::None;
         ClassifyWallShapes(level);
         DrawBlock(bench.graphics, level, view, DropColumn, DropRow);
         DrawBlock(bench.graphics, level, view, DropColumn - 1, DropRow);
