@@ -67,15 +67,15 @@ const std::vector<KeyRow>& KeyMap() {
         {keys::Space, Command::DropItem, 0, {}},
         {keys::Backspace, Command::DeleteLayer, 0, {}},
         {keys::Delete, Command::ClearBlock, 0, {}},
-        {keys::F1, Command::NewMap, 1, {}},
+        {keys::F1, Command::NewMap, 1, {CharKey('N')}},
         {keys::CtrlF1, Command::NewMap, 0, {}},
-        {CharKey('r'), Command::StartTargeting, 0, {}},
-        {CharKey('R'), Command::StartTargeting, 0, {}},
+        {CharKey('r'), Command::StartTargeting, 0, {CharKey('x')}},
+        {CharKey('R'), Command::StartTargeting, 0, {CharKey('x')}},
         {keys::Enter, Command::SetTarget, 0, {}},
-        {CharKey('m'), Command::EditMessage, 0, {}},
-        {CharKey('M'), Command::EditMessage, 0, {}},
-        {CharKey('g'), Command::ChooseAngle, 0, {}},
-        {CharKey('G'), Command::ChooseAngle, 0, {}},
+        {CharKey('m'), Command::EditMessage, 0, {keys::Esc}},
+        {CharKey('M'), Command::EditMessage, 0, {keys::Esc}},
+        {CharKey('g'), Command::ChooseAngle, 0, {CharKey('1')}},
+        {CharKey('G'), Command::ChooseAngle, 0, {CharKey('4')}},
         // ESC keeps the file name (the text entry then takes one more key, the 'x').
         {keys::F2, Command::SaveLevelAs, 0, {keys::Esc, CharKey('x')}},
         {keys::CtrlF2, Command::QuickSave, 0, {}},
@@ -97,9 +97,8 @@ const std::vector<KeyRow>& KeyMap() {
 // The part that wires one takes it off this list and gives its row the answers its prompts
 // need.
 const std::vector<Command> CommandsStillToCome{
-    Command::DropItem,       Command::DeleteLayer, Command::ClearBlock,  Command::NewMap,
-    Command::StartTargeting, Command::SetTarget,   Command::EditMessage, Command::ChooseAngle,
-    Command::QuickHelp,      Command::ScreenShot,
+    Command::QuickHelp,
+    Command::ScreenShot,
 };
 
 bool StillToCome(Command command) {
