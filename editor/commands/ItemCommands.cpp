@@ -77,9 +77,9 @@ void StepItem(Editor& editor, int step) {
 
 void EditLevelName(Editor& editor) {
     PressPropertyButton(editor, layout::PropertyLevelName);
-    Level& level = editor.core.level;
-    level.LevelName =
-        AskProperty(editor, "", "Enter Level Name:", "", level.LevelName, MaxTextLength);
+    const Level& level = editor.core.level;
+    editor.levelEdit.SetLevelName(
+        AskProperty(editor, "", "Enter Level Name:", "", level.LevelName, MaxTextLength));
     DrawProperty(editor.graphics, layout::PropertyLevelName, level.LevelName);
 }
 
@@ -93,9 +93,9 @@ void EditWadFile(Editor& editor) {
 
 void EditNextMap(Editor& editor) {
     PressPropertyButton(editor, layout::PropertyNextMap);
-    Level& level = editor.core.level;
-    level.NextMap =
-        AskProperty(editor, "Level's Next Map", "", "enter bsp map:", level.NextMap, NextMapLength);
+    const Level& level = editor.core.level;
+    editor.levelEdit.SetNextMap(AskProperty(editor, "Level's Next Map", "",
+                                            "enter bsp map:", level.NextMap, NextMapLength));
     DrawProperty(editor.graphics, layout::PropertyNextMap, level.NextMap);
 }
 
@@ -109,9 +109,10 @@ std::string StyleExtraLabel(const Editor& editor, int style) {
 
 void NextStyle(Editor& editor) {
     PressPropertyButton(editor, layout::PropertyStyle);
-    Level& level = editor.core.level;
+    const Level& level = editor.core.level;
     const StyleTable& styles = editor.core.styles;
-    level.Style = level.Style >= styles.StyleCount ? 1 : static_cast<uint8_t>(level.Style + 1);
+    editor.levelEdit.SetStyle(
+        level.Style >= styles.StyleCount ? 1 : static_cast<uint8_t>(level.Style + 1));
     const Style& style = styles.Slot(level.Style);
     DrawProperty(editor.graphics, layout::PropertyStyle, style.StyleName);
     editor.widgets.ShowStatus("Typ #" + NumberToText(level.Style) + "/" +
