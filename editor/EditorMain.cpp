@@ -11,6 +11,7 @@
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/ItemCommands.h"
 #include "editor/commands/LoopCommands.h"
+#include "editor/help/HelpCommands.h"
 
 namespace tavrok {
 
@@ -32,6 +33,7 @@ void WireEditor(Editor& editor, const TavrokOptions& options) {
     WireFileCommands(editor);
     WireBuildCommands(editor);
     WireEditCommands(editor);
+    WireHelpCommands(editor);
     EditorHooks& hooks = editor.hooks;
     if (!options.DumpFramebufferPath.empty()) {
         // Only a screen that changed since the last picture is written again.

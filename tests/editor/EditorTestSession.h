@@ -39,6 +39,11 @@ class SnoopingPlatform : public HeadlessPlatform {
   public:
     std::function<void(uint32_t delay_ms)> OnDelay;
     std::function<void()> OnKeyboard;
+    int NowCalls = 0;  // how often the time of day was read
+    TimeOfDay Now() override {
+        ++NowCalls;
+        return HeadlessPlatform::Now();
+    }
     void DelayMs(uint32_t delay_ms) override {
         if (OnDelay) {
             OnDelay(delay_ms);
@@ -63,7 +68,7 @@ class SnoopingPlatform : public HeadlessPlatform {
 struct ReferenceScreen {
     std::unique_ptr<Framebuffer> framebuffer = std::make_unique<Framebuffer>();
     Graphics graphics{*framebuffer, EditorFont()};
-    HeadlessPlatform platform;
+    SnoopingPlatform platform;
     Widgets widgets{graphics, platform};
 };
 
