@@ -40,7 +40,7 @@ std::ostream& operator<<(std::ostream& out, const HeadlessEvent& event);
 class HeadlessPlatform : public Platform {
   public:
     // An idle PollKey advances the virtual clock by this much, as the real poll sleeps.
-    static constexpr uint32_t IdlePoll_ms = 5;
+    static constexpr uint32_t IdlePoll_ms = 20;
 
     // Decides what a spawn does; without one every program "runs" and exits 0.
     using SpawnHandler = std::function<SpawnResult(const std::vector<std::string>& argv,

@@ -21,16 +21,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Framebuffer& framebuffer,
     if (!platform->Open(error)) {
         return nullptr;
     }
-    platform->OpenAudio();
+    platform->StartAudio();
     return platform;
 }
 
 SdlPlatform::SdlPlatform(const Framebuffer& framebuffer) : framebuffer_(framebuffer) {}
 
 SdlPlatform::~SdlPlatform() {
-    if (audio_ != 0) {
-        SDL_CloseAudioDevice(audio_);
-    }
     if (audioStarted_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -137,24 +134,26 @@ class QuietStandardError {
 
 }  // namespace
 
-void SdlPlatform::OpenAudio() {
+void SdlPlatform::StartAudio() {
     const QuietStandardError quiet;
     // No audio device (or SDL_AUDIODRIVER=dummy in a test): the tone stays silent.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return;
+    audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+SDL_AudioDeviceID SdlPlatform::OpenToneDevice(int* rate) {
+    if (!audioStarted_) {
+        return 0;
     }
-    audioStarted_ = true;
+    const QuietStandardError quiet;
     SDL_AudioSpec wanted{};
     wanted.freq = 22050;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = 512;
     SDL_AudioSpec got{};
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-    if (audio_ != 0) {
-        audioRate_ = got.freq;
-        SDL_PauseAudioDevice(audio_, 0);
-    }
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    *rate = got.freq;
+    return device;
 }
 
 void SdlPlatform::EnterGraphicsMode() {
@@ -221,22 +220,26 @@ TimeOfDay SdlPlatform::Now() {
 }
 
 void SdlPlatform::Tone(int frequency_hz, uint32_t duration_ms) {
-    if (audio_ != 0 && frequency_hz > 0 && audioRate_ > 0) {
+    // The device is open only while a tone sounds: an open device wakes its thread for every
+    // buffer, even of silence, which an idle editor should not pay for.
+    int rate = 0;
+    const SDL_AudioDeviceID device = frequency_hz > 0 ? OpenToneDevice(&rate) : 0;
+    if (device != 0 && rate > 0) {
         // A square wave at a modest volume, queued whole; what is left when the time is up
         // is dropped, so the tone ends on time.
-        const std::size_t samples = static_cast<std::size_t>(audioRate_) * duration_ms / 1000u;
+        const std::size_t samples = static_cast<std::size_t>(rate) * duration_ms / 1000u;
         std::vector<int16_t> wave(samples);
-        const double half = static_cast<double>(audioRate_) / (2.0 * frequency_hz);
+        const double half = static_cast<double>(rate) / (2.0 * frequency_hz);
         for (std::size_t i = 0; i < samples; ++i) {
             wave[i] = static_cast<int16_t>(
                 (static_cast<long long>(static_cast<double>(i) / half) % 2) == 0 ? 3000 : -3000);
         }
-        SDL_ClearQueuedAudio(audio_);
-        SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+        SDL_QueueAudio(device, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+        SDL_PauseAudioDevice(device, 0);
     }
     DelayMs(duration_ms);
-    if (audio_ != 0) {
-        SDL_ClearQueuedAudio(audio_);
+    if (device != 0) {
+        SDL_CloseAudioDevice(device);
     }
 }
 
@@ -250,19 +253,23 @@ SpawnResult SdlPlatform::Spawn(const std::vector<std::string>& argv,
 bool SdlPlatform::HasTerminal() { return StandardStreamsAreATerminal(); }
 
 void SdlPlatform::Pump(uint32_t wait_ms) {
+    // What was drawn is shown before the program sleeps.
+    PresentIfChanged();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    if (wait_ms > 0 && keys_.empty()) {
+        // One wait on the display connection, which reads what the display sent first; an
+        // idle pass costs a single wake-up.
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
+            HandleEvent(event);
+        }
+    } else {
+        SDL_PumpEvents();
+    }
+    // Takes what has arrived without asking the display again for every event.
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         HandleEvent(event);
     }
     PresentIfChanged();
-    if (wait_ms > 0 && keys_.empty() &&
-        SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms)) != 0) {
-        HandleEvent(event);
-        while (SDL_PollEvent(&event) != 0) {
-            HandleEvent(event);
-        }
-        PresentIfChanged();
-    }
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {

@@ -21,7 +21,7 @@ class SdlPlatform : public Platform {
     // 15); further keys are dropped until the program reads some.
     static constexpr std::size_t KeyBufferSize = 32;
     // The idle poll waits this long for an event, so that a polling loop sleeps.
-    static constexpr uint32_t IdleWait_ms = 5;
+    static constexpr uint32_t IdleWait_ms = 20;
 
     // Opens the display, a hidden window for the framebuffer and, when one exists, an audio
     // device. nullptr and a one-line reason in *error when no display can be opened.
@@ -46,13 +46,14 @@ class SdlPlatform : public Platform {
                       const std::string& workingDirectory = {}) override;
     bool HasTerminal() override;
 
-    bool HasAudio() const { return audio_ != 0; }
     SDL_Window* Window() const { return window_; }
 
   private:
     explicit SdlPlatform(const Framebuffer& framebuffer);
     bool Open(std::string* error);
-    void OpenAudio();
+    void StartAudio();
+    // A device for one tone; 0 when there is none. Its sample rate goes to *rate.
+    SDL_AudioDeviceID OpenToneDevice(int* rate);
     // Handles every waiting event, then waits up to wait_ms for one more when no key is
     // queued, and shows the framebuffer when it changed.
     void Pump(uint32_t wait_ms);
@@ -66,8 +67,6 @@ class SdlPlatform : public Platform {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    SDL_AudioDeviceID audio_ = 0;
-    int audioRate_ = 0;
     bool videoStarted_ = false;
     bool audioStarted_ = false;
     bool shown_ = false;
