@@ -46,14 +46,14 @@ TEST(HeadlessPlatform, IdlePollsAndDelaysMoveTheVirtualClock) {
 
 TEST(HeadlessPlatform, TimedKeysArriveWhenTheClockReachesThem) {
     HeadlessPlatform platform;
-    platform.QueueKey(keys::F9, 20);
+    platform.QueueKey(keys::F9, 4 * HeadlessPlatform::IdlePoll_ms);
     platform.QueueKey(keys::Esc, 8000);
     int polls = 0;
     while (platform.PollKey() == keys::None) {
         ++polls;
     }
     EXPECT_EQ(polls, 4);
-    EXPECT_EQ(platform.TicksMs(), 20u);
+    EXPECT_EQ(platform.TicksMs(), 4 * HeadlessPlatform::IdlePoll_ms);
     // A blocking read waits (instantly) until the key is typed.
     EXPECT_EQ(platform.ReadKey(), keys::Esc);
     EXPECT_EQ(platform.TicksMs(), 8000u);
