@@ -12,6 +12,7 @@
 #include "editor/commands/ItemCommands.h"
 #include "editor/commands/LoopCommands.h"
 #include "editor/help/HelpCommands.h"
+#include "editor/mouse/MouseHandler.h"
 
 namespace tavrok {
 
@@ -34,6 +35,7 @@ void WireEditor(Editor& editor, const TavrokOptions& options) {
     WireBuildCommands(editor);
     WireEditCommands(editor);
     WireHelpCommands(editor);
+    WireMouse(editor);
     EditorHooks& hooks = editor.hooks;
     if (!options.DumpFramebufferPath.empty()) {
         // Only a screen that changed since the last picture is written again.

@@ -130,6 +130,12 @@ std::optional<MouseState> HeadlessPlatform::PollMouseEvent() {
     return mouse_;
 }
 
+void HeadlessPlatform::StartMouse() {
+    mouseStarted_ = true;
+    mouseQueue_.clear();
+    mouseQueue_.push_back(mouse_);
+}
+
 void HeadlessPlatform::DelayMs(uint32_t delay_ms) {
     HeadlessEvent event = Stamp(HeadlessEventKind::Delay);
     event.Duration_ms = delay_ms;

@@ -80,6 +80,10 @@ class HeadlessPlatform : public Platform {
     KeyCode ReadKey() override;
     MouseState Mouse() override;
     std::optional<MouseState> PollMouseEvent() override;
+    // Queues the mouse state as the event of where the mouse is now.
+    void StartMouse() override;
+    void StopMouse() override { mouseStarted_ = false; }
+    bool MouseStarted() const { return mouseStarted_; }
     std::size_t PendingMouseEvents() const { return mouseQueue_.size(); }
     uint64_t TicksMs() override { return now_ms_; }
     void DelayMs(uint32_t delay_ms) override;
@@ -108,6 +112,7 @@ class HeadlessPlatform : public Platform {
     TimeOfDay startTime_{12, 0, 0};
     bool graphics_ = false;
     bool hasTerminal_ = false;
+    bool mouseStarted_ = false;
     std::vector<HeadlessEvent> events_;
 };
 

@@ -29,6 +29,13 @@ void MouseEventQueue::Arrive(const MouseState& state) {
     events_.push_back(state);
 }
 
+void MouseEventQueue::Restart(const std::optional<MouseState>& now) {
+    events_.clear();
+    if (now) {
+        events_.push_back(*now);
+    }
+}
+
 std::optional<MouseState> MouseEventQueue::Take() {
     if (events_.empty()) {
         return std::nullopt;

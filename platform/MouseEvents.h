@@ -16,6 +16,9 @@ class MouseEventQueue {
 
     // The mouse is now in this state (after a move or a button change).
     void Arrive(const MouseState& state);
+    // Forgets every waiting event; with a state, that state becomes the one waiting event
+    // (where the mouse is when the event service starts), even when it is the current one.
+    void Restart(const std::optional<MouseState>& now);
     // The next event, nullopt when none waits.
     std::optional<MouseState> Take();
     // The state of the last event taken.

@@ -64,6 +64,12 @@ class Platform {
     // when one waits and otherwise gives the state of the last one.
     virtual MouseState Mouse() = 0;
     virtual std::optional<MouseState> PollMouseEvent() = 0;
+    // The mouse event service. Started, it forgets what the mouse did before, hides the
+    // system's own pointer over the window (the editor draws its own) and queues one event of
+    // where the mouse is now when it is over the window; stopped, the system pointer shows
+    // again.
+    virtual void StartMouse() = 0;
+    virtual void StopMouse() = 0;
 
     // Clock. Delays keep the window alive and keep keys typed meanwhile in the queue.
     virtual uint64_t TicksMs() = 0;

@@ -195,9 +195,31 @@ MouseState SdlPlatform::Mouse() {
 }
 
 std::optional<MouseState> SdlPlatform::PollMouseEvent() {
-    Pump(0);
+    // The events arrive while keys are polled and while the program waits; taking one asks
+    // the display for nothing, so a pass of the main loop wakes only once.
     return mouseEvents_.Take();
 }
+
+void SdlPlatform::StartMouse() {
+    Pump(0);
+    SDL_ShowCursor(SDL_DISABLE);
+    std::optional<MouseState> now;
+    if (SDL_GetMouseFocus() == window_) {
+        int x = 0;
+        int y = 0;
+        const Uint32 buttons = SDL_GetMouseState(&x, &y);
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        const PixelPosition pixel = WindowToFramebuffer(x, y, width, height);
+        latestMouse_ = {(buttons & SDL_BUTTON_LMASK) != 0, (buttons & SDL_BUTTON_RMASK) != 0,
+                        pixel.X, pixel.Y};
+        now = latestMouse_;
+    }
+    mouseEvents_.Restart(now);
+}
+
+void SdlPlatform::StopMouse() { SDL_ShowCursor(SDL_ENABLE); }
 
 uint64_t SdlPlatform::TicksMs() { return SDL_GetTicks64(); }
 

@@ -37,6 +37,8 @@ class SdlPlatform : public Platform {
     KeyCode ReadKey() override;
     MouseState Mouse() override;
     std::optional<MouseState> PollMouseEvent() override;
+    void StartMouse() override;
+    void StopMouse() override;
     uint64_t TicksMs() override;
     void DelayMs(uint32_t delay_ms) override;
     TimeOfDay Now() override;
