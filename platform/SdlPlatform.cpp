@@ -382,6 +382,9 @@ void SdlPlatform::Present() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
+    if (presentObserver_) {
+        presentObserver_();
+    }
 }
 
 }  // namespace tavrok

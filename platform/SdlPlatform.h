@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,10 @@ class SdlPlatform : public Platform {
     bool HasTerminal() override;
 
     SDL_Window* Window() const { return window_; }
+    // Called after every frame shown in the window (for measuring how soon a change shows).
+    void SetPresentObserver(std::function<void()> observer) {
+        presentObserver_ = std::move(observer);
+    }
 
   private:
     explicit SdlPlatform(const Framebuffer& framebuffer);
@@ -78,6 +83,7 @@ class SdlPlatform : public Platform {
     KeyTranslator translator_;
     MouseState latestMouse_{};  // the state of the last event that arrived
     MouseEventQueue mouseEvents_;
+    std::function<void()> presentObserver_;
 };
 
 }  // namespace tavrok

@@ -86,24 +86,13 @@ const std::vector<KeyRow>& KeyMap() {
         {keys::F8, Command::RunSetup, 0, {}},
         {keys::CtrlR, Command::ViewTargets, 0, {CharKey('x')}},
         {keys::BackQuote, Command::ViewStyleVariations, 0, {CharKey('x')}},
-        {CharKey('h'), Command::QuickHelp, 0, {}},
-        {CharKey('H'), Command::QuickHelp, 0, {}},
-        {keys::CtrlS, Command::ScreenShot, 0, {}},
+        {CharKey('h'), Command::QuickHelp, 0, {keys::Esc, keys::Esc, keys::Esc, keys::Esc}},
+        {CharKey('H'), Command::QuickHelp, 0, {keys::Esc, keys::Esc, keys::Esc, keys::Esc}},
+        // ESC at the name prompt gives no name (the prompt then drops one key typed ahead),
+        // and the box that says so takes a key.
+        {keys::CtrlS, Command::ScreenShot, 0, {keys::Esc, keys::Esc, keys::Esc}},
     };
     return rows;
-}
-
-// Commands whose part has not been wired into the editor yet: their keys reach no command.
-// The part that wires one takes it off this list and gives its row the answers its prompts
-// need.
-const std::vector<Command> CommandsStillToCome{
-    Command::QuickHelp,
-    Command::ScreenShot,
-};
-
-bool StillToCome(Command command) {
-    return std::find(CommandsStillToCome.begin(), CommandsStillToCome.end(), command) !=
-           CommandsStillToCome.end();
 }
 
 struct Reached {
@@ -132,20 +121,12 @@ TEST(KeyWiring, EveryKeyOfTheKeyMapReachesItsCommand) {
         journal.clear();
         editor.map.CursorColumn = editor.map.CursorRow = 20;  // room to move every way
         ASSERT_TRUE(RunPass(editor, keys::None));
-        const bool wired = editor.hooks.commands.Has(row.Expected);
-        if (wired) {
-            for (KeyCode answer : row.Answers) session.platform.QueueKey(answer);
-        }
+        ASSERT_TRUE(editor.hooks.commands.Has(row.Expected)) << "every command is wired";
+        for (KeyCode answer : row.Answers) session.platform.QueueKey(answer);
         ASSERT_TRUE(RunPass(editor, row.Key));
-        if (wired) {
-            EXPECT_FALSE(StillToCome(row.Expected)) << "wired now: take it off the list";
-            ASSERT_EQ(journal.size(), 1u);
-            EXPECT_EQ(journal[0].Id, row.Expected);
-            EXPECT_EQ(journal[0].Argument, row.Argument);
-        } else {
-            EXPECT_TRUE(StillToCome(row.Expected)) << "its part must wire it";
-            EXPECT_TRUE(journal.empty());
-        }
+        ASSERT_EQ(journal.size(), 1u);
+        EXPECT_EQ(journal[0].Id, row.Expected);
+        EXPECT_EQ(journal[0].Argument, row.Argument);
         EXPECT_EQ(session.platform.PendingKeys(), 0u) << "the command's prompts took the answers";
     }
 }

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "../core/SmallDisk.h"
 #include "EditorTestSession.h"
+#include "SmallDisk.h"
 #include "editor/EditorMain.h"
 #include "editor/MainLoop.h"
 #include "editor/panels/Screen.h"

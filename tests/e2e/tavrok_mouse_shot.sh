@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The real tavrok in an SDL window under an Xvfb of its own, driven by the real mouse and keys:
+# a small room built with clicks in the map view and SPACE, a click on a variant button, a
+# screen shot with CTRL-S, then ESC and Y. The shot must be 307,200 bytes that show what the
+# editor drew (its framebuffer, written by TAVROK_DUMP_FRAMEBUFFER), the room among it.
+#
+# usage: tavrok_mouse_shot.sh TAVROK SHOT2PNG SESSION_FIXTURE_DIR
+set -euo pipefail
+
+tavrok=$1
+shot2png=$2
+fixtures=$3
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-mouse.XXXXXX")
+xvfb_pid=""
+tavrok_pid=""
+cleanup() {
+    if [ -n "$tavrok_pid" ] && kill -0 "$tavrok_pid" 2>/dev/null; then kill "$tavrok_pid" || true; fi
+    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/xvfb.log "$work"/tavrok.out; do
+        [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
+    done
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 150 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
+
+mkdir "$work/run"
+cp "$fixtures/SETTINGS.INF" "$fixtures/styles.inf" "$work/run/"
+cd "$work/run"
+SDL_AUDIODRIVER=dummy TAVROK_DUMP_FRAMEBUFFER="$work/screen.ppm" \
+    "$tavrok" >"$work/tavrok.out" 2>&1 &
+tavrok_pid=$!
+
+find_window() {
+    kill -0 "$tavrok_pid" 2>/dev/null || fail "tavrok ended before its window showed"
+    wid=$(xdotool search --onlyvisible --name '^Tavrok$' 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ]
+}
+wid=""
+wait_for 300 find_window || fail "no tavrok window appeared"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+scale=$((WIDTH / 640))
+[ "$scale" -ge 1 ] && [ "$WIDTH" -eq $((640 * scale)) ] || fail "window ${WIDTH}x${HEIGHT}"
+
+focus() { xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" || true; }
+type_key() {
+    focus
+    xdotool key --delay 60 "$@"
+}
+# A left click at the screen pixel (x, y), in the middle of its square of window pixels.
+click() {
+    focus
+    xdotool mousemove --window "$wid" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
+    sleep 0.1
+    xdotool click 1
+    sleep 0.2
+}
+# The palette index the shot holds for the pixel (x, y).
+shot_pixel() { od -An -tu1 -j $(($2 * 640 + $1)) -N1 "$work/run/shot.raw" | tr -d ' '; }
+
+sleep 0.5
+type_key space # the beta notes
+sleep 3.5      # the welcome text
+
+# A room of three by two blocks at zoom 2 (cells of 10 pixels from (15,30)): each block's
+# cursor set by a click in its cell, then SPACE drops the current item, a block.
+for block in "5 5" "6 5" "7 5" "5 6" "6 6" "7 6"; do
+    set -- $block
+    click $((15 + ($1 - 1) * 10 + 4)) $((30 + ($2 - 1) * 10 + 4))
+    type_key space
+done
+click 445 110 # the variant 2 button
+click 600 300 # off every button: the arrow
+
+type_key ctrl+s
+sleep 0.3
+type_key s h o t period r a w Return
+# Every row of the picture is counted off with a notice of 200 ms: about 97 s.
+wait_for 1500 test -f "$work/run/shot.raw" || fail "no screen shot was written"
+size=$(stat -c %s "$work/run/shot.raw")
+[ "$size" -eq 307200 ] || fail "the screen shot holds $size bytes, not 307200"
+
+# The room is in the picture: the blocks' cells are not the empty cell's colour, and the
+# variant 2 button is pressed in (its top edge dark).
+empty=$(shot_pixel 300 300)
+for block in "5 5" "7 6"; do
+    set -- $block
+    cell=$(shot_pixel $((15 + ($1 - 1) * 10 + 2)) $((30 + ($2 - 1) * 10 + 2)))
+    [ "$cell" != "$empty" ] || fail "block ($1,$2) is not drawn in the shot"
+done
+[ "$(shot_pixel 441 105)" = "212" ] || fail "the variant 2 button is not pressed in the shot"
+
+# The shot is the framebuffer: once the editor is idle again, its dump matches the shot
+# everywhere but the notice panel, which counted the rows off while they were read.
+sleep 1.5
+"$shot2png" "$work/run/shot.raw" "$work/shot.png" || fail "tavrok-shot2png failed"
+mask=(-fill black -draw "rectangle 475,370 631,426")
+convert "$work/shot.png" "${mask[@]}" "$work/shot.ppm"
+convert "$work/screen.ppm" "${mask[@]}" "$work/screen-masked.ppm"
+differing=$(compare -metric AE "$work/shot.ppm" "$work/screen-masked.ppm" null: 2>&1 || true)
+[ "$differing" = "0" ] || fail "the shot and the framebuffer differ in $differing pixels"
+
+type_key Escape
+sleep 0.5
+type_key y
+wait_for 400 bash -c "! kill -0 $tavrok_pid 2>/dev/null" || fail "tavrok did not end after ESC, Y"
+set +e
+wait "$tavrok_pid"
+code=$?
+set -e
+tavrok_pid=""
+[ "$code" -eq 0 ] || fail "tavrok ended with exit code $code"
+echo "PASS: room built with clicks and keys, screen shot of 307200 bytes matches the framebuffer"
