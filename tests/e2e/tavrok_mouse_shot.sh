@@ -96,6 +96,9 @@ done
 click 445 110 # the variant 2 button
 click 600 300 # off every button: the arrow
 
+# The tips off (F9), so that no tip changes the status bar between the shot and the picture
+# of the framebuffer it is compared with.
+type_key F9
 type_key ctrl+s
 sleep 0.3
 type_key s h o t period r a w Return

@@ -86,5 +86,26 @@ TEST(SdlPlatform, ClosingTheWindowArrivesAsEsc) {
     EXPECT_EQ(platform->ReadKey(), keys::Esc);
 }
 
+TEST(SdlPlatform, TheMouseServiceHidesTheSystemPointerWhileItRuns) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no DISPLAY";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    [[maybe_unused]] const DisplayLibraryAllocations ignored;
+    Framebuffer fb;
+    std::string error;
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(fb, &error);
+    ASSERT_NE(platform, nullptr) << error;
+    platform->EnterGraphicsMode();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    platform->StartMouse();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "the editor draws its own pointer";
+    // At most the event of where the mouse stands now waits; nothing from before the start.
+    platform->PollMouseEvent();
+    EXPECT_EQ(platform->PollMouseEvent(), std::nullopt);
+    platform->StopMouse();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
 }  // namespace
 }  // namespace tavrok
