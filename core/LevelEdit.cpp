@@ -45,6 +45,12 @@ void LevelEdit::SetStyle(uint8_t style) {
     level_.Style = style;
 }
 
+void LevelEdit::Replace(const Level& level) {
+    if (level_ == level) return;
+    Announce();
+    level_ = level;
+}
+
 void LevelEdit::ClearGrid() {
     Announce();
     tavrok::ClearGrid(level_);

@@ -30,6 +30,8 @@ class LevelEdit {
     void SetLevelName(std::string_view name);
     void SetNextMap(std::string_view name);
     void SetStyle(uint8_t style);
+    // The whole level at once, as an open reads it; announced only when it differs.
+    void Replace(const Level& level);
     void ClearGrid();
     void ResetMessages();
     // Announced every time: which shapes change is known only once they have been computed.

@@ -11,7 +11,6 @@
 #include "core/SafeFileWrite.h"
 #include "core/Settings.h"
 #include "core/Text.h"
-#include "core/WallShapes.h"
 #include "editor/chain/CopyFile.h"
 #include "editor/chain/LeakPoints.h"
 #include "editor/chain/ProgramLookup.h"
@@ -291,7 +290,7 @@ void WaitOrKey(Editor& editor, uint32_t wait_ms) {
 
 void BuildMapCommand(Editor& editor) {
     Widgets& widgets = editor.widgets;
-    ClassifyWallShapes(editor.core.level);
+    editor.levelEdit.ClassifyWallShapes();
     widgets.ShowNotice("Choose a .map file name", "", "Enter it now:");
     const std::string name = widgets.EditText(DefaultMapName, MaxTextLength, 23);
     ClearNotice(editor);
@@ -306,7 +305,7 @@ void BuildMapCommand(Editor& editor) {
 }
 
 void TestMapCommand(Editor& editor) {
-    ClassifyWallShapes(editor.core.level);
+    editor.levelEdit.ClassifyWallShapes();
     const TempName map = MakeTempName(editor.random, ".map");
     if (map.Path.empty()) {
         ReportNoTempName(editor, map.Error);

@@ -2,9 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "core/Text.h"
-#include "core/WallShapes.h"
 #include "editor/panels/ItemPanel.h"
 #include "editor/view/MapView.h"
 
@@ -54,7 +54,7 @@ bool MayReplace(Editor& editor, const std::string& path) {
 
 void SaveCommand(Editor& editor, bool askName) {
     Widgets& widgets = editor.widgets;
-    ClassifyWallShapes(editor.core.level);
+    editor.levelEdit.ClassifyWallShapes();
     if (askName) AskFileName(editor);
     const std::string path = editor.core.settings.LastFile.str();
     widgets.ShowNotice("", "Saving...", "");
@@ -79,12 +79,15 @@ void SaveCommand(Editor& editor, bool askName) {
 
 void OpenCommand(Editor& editor) {
     Widgets& widgets = editor.widgets;
-    ClassifyWallShapes(editor.core.level);
+    editor.levelEdit.ClassifyWallShapes();
     AskFileName(editor);
     const std::string path = editor.core.settings.LastFile.str();
     widgets.ShowNotice("", "Loading...", "");
     widgets.ClearInputPanel();
-    const LoadResult result = LoadLevel(editor.core.level, editor.core.plugins, path);
+    // The file is read into a copy, so that the level changes through its edit door.
+    auto opened = std::make_unique<Level>(editor.core.level);
+    const LoadResult result = LoadLevel(*opened, editor.core.plugins, path);
+    editor.levelEdit.Replace(*opened);
     NoteOpenResult(editor, path, result);
     ShowLoadResult(editor, result);
     ShowDone(editor);
