@@ -119,12 +119,21 @@ marked=$(compare -metric AE "$work/cursor-cell.png" "$work/empty-cell.png" null:
 
 # The shot is the framebuffer: once the editor is idle again, its dump matches the shot
 # everywhere but the notice panel, which counted the rows off while they were read.
-sleep 1.5
+# A loaded machine may take a while to get there, so the comparison is tried again for 15 s.
 mask=(-fill black -draw "rectangle 475,370 631,426")
 convert "$work/shot.png" "${mask[@]}" "$work/shot.ppm"
-convert "$work/screen.ppm" "${mask[@]}" "$work/screen-masked.ppm"
-differing=$(compare -metric AE "$work/shot.ppm" "$work/screen-masked.ppm" null: 2>&1 || true)
-[ "$differing" = "0" ] || fail "the shot and the framebuffer differ in $differing pixels"
+shot_matches_screen() {
+    convert "$work/screen.ppm" "${mask[@]}" "$work/screen-masked.ppm" 2>/dev/null || return 1
+    differing=$(compare -metric AE "$work/shot.ppm" "$work/screen-masked.ppm" null: 2>&1 || true)
+    [ "$differing" = "0" ]
+}
+differing=""
+if ! wait_for 150 shot_matches_screen; then
+    # Where they differ: the bounding box of the differing pixels.
+    box=$(compare "$work/shot.ppm" "$work/screen-masked.ppm" -compose src -highlight-color white \
+        -lowlight-color black miff:- 2>/dev/null | convert - -trim -format '%wx%h%O' info: || true)
+    fail "the shot and the framebuffer differ in $differing pixels, within $box"
+fi
 
 type_key Escape
 sleep 0.5

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "Files.h"
 #include "ScriptedTerminal.h"
@@ -115,6 +116,9 @@ struct SavedCase {
     std::u32string keys;
     std::string expected;
 };
+
+// A failed case is named by its name, not by its bytes.
+void PrintTo(const SavedCase& c, std::ostream* os) { *os << c.name; }
 
 class SetupSaves : public ::testing::TestWithParam<SavedCase> {};
 
