@@ -13,40 +13,8 @@ shot2png=$2
 fixtures=$3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-mouse.XXXXXX")
-xvfb_pid=""
-tavrok_pid=""
-cleanup() {
-    if [ -n "$tavrok_pid" ] && kill -0 "$tavrok_pid" 2>/dev/null; then kill "$tavrok_pid" || true; fi
-    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/xvfb.log "$work"/tavrok.out; do
-        [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
-    done
-    exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 150 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/window_session.sh"
+start_xvfb
 
 mkdir "$work/run"
 cp "$fixtures/SETTINGS.INF" "$fixtures/styles.inf" "$work/run/"
@@ -55,25 +23,11 @@ SDL_AUDIODRIVER=dummy TAVROK_DUMP_FRAMEBUFFER="$work/screen.ppm" \
     "$tavrok" >"$work/tavrok.out" 2>&1 &
 tavrok_pid=$!
 
-find_window() {
-    kill -0 "$tavrok_pid" 2>/dev/null || fail "tavrok ended before its window showed"
-    wid=$(xdotool search --onlyvisible --name '^Tavrok$' 2>/dev/null | head -n 1 || true)
-    [ -n "$wid" ]
-}
-wid=""
-wait_for 300 find_window || fail "no tavrok window appeared"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-scale=$((WIDTH / 640))
-[ "$scale" -ge 1 ] && [ "$WIDTH" -eq $((640 * scale)) ] || fail "window ${WIDTH}x${HEIGHT}"
+find_tavrok_window
 
-focus() { xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" || true; }
-type_key() {
-    focus
-    xdotool key --delay 60 "$@"
-}
 # A left click at the screen pixel (x, y), in the middle of its square of window pixels.
 click() {
-    focus
+    focus_window
     xdotool mousemove --window "$wid" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
     sleep 0.1
     xdotool click 1
@@ -135,14 +89,5 @@ if ! wait_for 150 shot_matches_screen; then
     fail "the shot and the framebuffer differ in $differing pixels, within $box"
 fi
 
-type_key Escape
-sleep 0.5
-type_key y
-wait_for 400 bash -c "! kill -0 $tavrok_pid 2>/dev/null" || fail "tavrok did not end after ESC, Y"
-set +e
-wait "$tavrok_pid"
-code=$?
-set -e
-tavrok_pid=""
-[ "$code" -eq 0 ] || fail "tavrok ended with exit code $code"
+quit_tavrok
 echo "PASS: clicks and keys, a screen shot of 307200 bytes that matches the framebuffer"

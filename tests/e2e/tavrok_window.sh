@@ -12,41 +12,10 @@ fixtures=$2
 make_level=$3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-window.XXXXXX")
-xvfb_pid=""
-tavrok_pid=""
-cleanup() {
-    if [ -n "$tavrok_pid" ] && kill -0 "$tavrok_pid" 2>/dev/null; then kill "$tavrok_pid" || true; fi
-    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/window_session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/xvfb.log "$work"/tavrok.out; do
-        [ -s "$log" ] && { echo "--- $log" >&2; cat "$log" >&2; }
-    done
-    exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# --- an X server of our own: Xvfb chooses a free display and names it on fd 3 ---
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 150 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
+# --- an X server of our own ---
+start_xvfb
 echo "Xvfb on $DISPLAY"
 
 # --- a working directory with the settings, the styles and a level ---
@@ -59,24 +28,8 @@ SDL_AUDIODRIVER=dummy TAVROK_DUMP_FRAMEBUFFER="$work/screen.ppm" \
     "$tavrok" e2e.lev >"$work/tavrok.out" 2>&1 &
 tavrok_pid=$!
 
-find_window() {
-    kill -0 "$tavrok_pid" 2>/dev/null || fail "tavrok ended before its window showed"
-    wid=$(xdotool search --onlyvisible --name '^Tavrok$' 2>/dev/null | head -n 1 || true)
-    [ -n "$wid" ]
-}
-wid=""
-wait_for 300 find_window || fail "no tavrok window appeared"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+find_tavrok_window
 echo "window $wid: ${WIDTH}x${HEIGHT}"
-scale=$((WIDTH / 640))
-[ "$scale" -ge 1 ] && [ "$WIDTH" -eq $((640 * scale)) ] && [ "$HEIGHT" -eq $((480 * scale)) ] ||
-    fail "the window is not a whole multiple of 640 x 480: ${WIDTH}x${HEIGHT}"
-
-# Real key presses (XTEST) go to the window that has the input focus.
-type_key() {
-    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" || true
-    xdotool key --delay 50 "$1"
-}
 
 # The beta notes wait for a key.
 sleep 0.5
@@ -112,16 +65,7 @@ panel=$(pixel 450 470)
 echo "lit block $lit, empty cell $empty, panel $panel"
 
 # --- quit: ESC asks, Y answers; then the goodbye (8 s) and the exit ---
-type_key Escape
-sleep 0.5
-type_key y
-wait_for 400 bash -c "! kill -0 $tavrok_pid 2>/dev/null" || fail "tavrok did not end after ESC, Y"
-set +e
-wait "$tavrok_pid"
-code=$?
-set -e
-tavrok_pid=""
-[ "$code" -eq 0 ] || fail "tavrok ended with exit code $code"
+quit_tavrok
 
 settings=$(cat "$work/run/SETTINGS.INF")
 expected=$(printf '[Directories]\r\n/opt/quake/id1/gfx/base.wad\r\n/opt/quake/qbsp/\r\n/opt/quake/\r\n\r\ne2e.lev\r')

@@ -52,11 +52,7 @@ struct EditingTest : ::testing::Test {
         return FirstDifference(*session.framebuffer, *reference.framebuffer, ViewLeft, ViewTop,
                                ViewRight, ViewBottom);
     }
-    std::string StatusIs(std::string_view text) {
-        ReferenceScreen reference;
-        reference.widgets.ShowStatus(text);
-        return FirstDifference(*session.framebuffer, *reference.framebuffer, 40, 450, 415, 466);
-    }
+    std::string StatusIs(std::string_view text) { return session.StatusBarDifference(text); }
 
     EditorSession session;
     Editor& editor = session.editor;

@@ -16,6 +16,7 @@
 #include "TempDir.h"
 #include "TestFont.h"
 #include "editor/Editor.h"
+#include "editor/panels/ScreenLayout.h"
 #include "editor/widgets/Widgets.h"
 #include "platform/Framebuffer.h"
 #include "platform/Graphics.h"
@@ -87,6 +88,15 @@ struct EditorSession {
         : inside(CopySession(fixture, dir)) {}
 
     uint8_t Pixel(int x, int y) const { return framebuffer->At(x, y); }
+    // Empty when the status bar shows `text` as ShowStatus draws it, the bevel's dark edge one
+    // row under the bar included; otherwise the first pixel that differs.
+    std::string StatusBarDifference(std::string_view text) const {
+        ReferenceScreen reference;
+        reference.widgets.ShowStatus(text);
+        const ScreenRect bar = layout::StatusBar;
+        return FirstDifference(*framebuffer, *reference.framebuffer, bar.X1, bar.Y1, bar.X2,
+                               bar.Y2 + 1);
+    }
     std::filesystem::path Path(const std::string& name) const { return dir.Path(name); }
 
     TempDir dir;

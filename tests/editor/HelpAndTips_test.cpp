@@ -18,11 +18,7 @@ struct HelpAndTipsTest : ::testing::Test {
         SetupScreen(editor, true);
         WireEditor(editor);
     }
-    std::string StatusIs(std::string_view text) {
-        ReferenceScreen reference;
-        reference.widgets.ShowStatus(text);
-        return FirstDifference(*session.framebuffer, *reference.framebuffer, 40, 450, 415, 466);
-    }
+    std::string StatusIs(std::string_view text) { return session.StatusBarDifference(text); }
 
     EditorSession session;
     Editor& editor = session.editor;

@@ -29,11 +29,7 @@ struct MainLoopTest : ::testing::Test {
         editor.map.CursorRow = row;
         Press({0});
     }
-    std::string StatusIs(std::string_view text) {
-        ReferenceScreen reference;
-        reference.widgets.ShowStatus(text);
-        return FirstDifference(*session.framebuffer, *reference.framebuffer, 40, 450, 415, 466);
-    }
+    std::string StatusIs(std::string_view text) { return session.StatusBarDifference(text); }
 
     EditorSession session;
     Editor& editor = session.editor;

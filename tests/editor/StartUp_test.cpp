@@ -58,9 +58,7 @@ struct StartUpTest : ::testing::Test {
         }
         return FirstDifference(*session.framebuffer, *reference.framebuffer, x1, y1, x2, y2);
     }
-    std::string StatusIs(std::string_view text) {
-        return SameAs([&](Widgets& w) { w.ShowStatus(text); }, 40, 450, 415, 466);
-    }
+    std::string StatusIs(std::string_view text) { return session.StatusBarDifference(text); }
     std::string NoticeIs(std::string_view l1, std::string_view l2, std::string_view l3) {
         return SameAs([&](Widgets& w) { w.ShowNotice(l1, l2, l3); }, 475, 370, 630, 426);
     }
