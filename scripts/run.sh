@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build -j"$(nproc)" --target programs
+cmake --build build -j"${TAVROK_JOBS:-$(nproc)}" --target programs
 built=()
 for program in tavrok gridbake tavrok-setup levelgen tavrok-shot2png; do
     [ -x "build/bin/$program" ] && built+=("$program")
