@@ -143,12 +143,18 @@ std::optional<std::string> FindProgramIn(std::string_view name, const std::strin
     return std::nullopt;
 }
 
-std::optional<std::string> FindProgram(std::string_view name) {
+std::string RunningExecutableDirectory() {
     const std::string exe = RunningExecutablePath();
-    const std::string exeDir =
-        exe.empty() ? std::string() : std::filesystem::path(exe).parent_path().string();
+    return exe.empty() ? std::string() : std::filesystem::path(exe).parent_path().string();
+}
+
+std::string ProgramSearchPath() {
     const char* path = std::getenv("PATH");
-    return FindProgramIn(name, exeDir, path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin");
+    return path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+}
+
+std::optional<std::string> FindProgram(std::string_view name) {
+    return FindProgramIn(name, RunningExecutableDirectory(), ProgramSearchPath());
 }
 
 }  // namespace tavrok

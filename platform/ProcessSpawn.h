@@ -23,6 +23,10 @@ bool StandardStreamsAreATerminal();
 
 // The running executable (/proc/self/exe), or "" when it cannot be read.
 std::string RunningExecutablePath();
+// The directory holding it, or "" when it cannot be read.
+std::string RunningExecutableDirectory();
+// The PATH environment variable, or the usual system directories when it is not set.
+std::string ProgramSearchPath();
 
 // Where a program called name is: a name containing '/' is taken as it is; otherwise the
 // directory of exeDir first, then each directory of pathList (':'-separated, an empty entry

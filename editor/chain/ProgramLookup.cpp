@@ -1,6 +1,7 @@
 #include "editor/chain/ProgramLookup.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/ProcessSpawn.h"
 
@@ -8,11 +9,20 @@ namespace tavrok {
 
 std::optional<std::string> FindSuiteProgram(std::string_view name) { return FindProgram(name); }
 
-std::optional<std::string> FindSetupProgram() {
-    for (std::string_view name : SetupProgramNames) {
-        if (std::optional<std::string> found = FindSuiteProgram(name)) return found;
+std::optional<std::string> FindSetupProgramIn(const std::string& exeDir,
+                                              std::string_view pathList) {
+    if (!exeDir.empty()) {
+        for (std::string_view name : SetupProgramNames) {
+            // A name with a '/' is taken as it is, without a search.
+            const std::string beside = (std::filesystem::path(exeDir) / name).string();
+            if (std::optional<std::string> found = FindProgramIn(beside, "", "")) return found;
+        }
     }
-    return std::nullopt;
+    return FindProgramIn(SetupProgramNames[0], "", pathList);
+}
+
+std::optional<std::string> FindSetupProgram() {
+    return FindSetupProgramIn(RunningExecutableDirectory(), ProgramSearchPath());
 }
 
 std::optional<std::string> FindQuakeEngineIn(const std::string& quakeDir,

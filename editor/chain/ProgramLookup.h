@@ -20,7 +20,11 @@ inline constexpr std::string_view EngineDirectory = "/usr/games";
 
 // gridbake, or another program of the suite: beside the running tavrok, then on PATH.
 std::optional<std::string> FindSuiteProgram(std::string_view name);
-// The first of SetupProgramNames found that way.
+// The settings program: in exeDir under either of SetupProgramNames, else on pathList
+// (':'-separated, as PATH) under its installed name only, since a bare "setup" found there is
+// some other program.
+std::optional<std::string> FindSetupProgramIn(const std::string& exeDir, std::string_view pathList);
+// FindSetupProgramIn with the running tavrok's directory and the PATH environment variable.
 std::optional<std::string> FindSetupProgram();
 
 // The game: quakeDir + "quake" when it is a program, else the first of QuakeEngineNames on

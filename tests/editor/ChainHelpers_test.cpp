@@ -91,6 +91,24 @@ TEST(ProgramLookup, TheGameInQuakeDirFirstThenTheEnginesInTheirOrder) {
     EXPECT_EQ(FindQuakeEngineIn(dir.Dir() + "quake/", path), dir.Dir() + "quake/quake");
 }
 
+// Beside tavrok under either name, the installed one first; on PATH only as tavrok-setup,
+// since a bare "setup" there belongs to some other program.
+TEST(ProgramLookup, TheSettingsProgramBesideTheEditorUnderEitherNameThenOnPathAsInstalled) {
+    const TempDir dir;
+    for (const char* sub : {"bin", "a", "b"}) fs::create_directory(dir.Path(sub));
+    const std::string bin = dir.File("bin");
+    const std::string path = dir.File("a") + ":" + dir.File("b");
+    MakeProgram(dir.Path("a") / "setup");
+    EXPECT_EQ(FindSetupProgramIn(bin, path), std::nullopt) << "a bare setup on PATH";
+    MakeProgram(dir.Path("b") / "tavrok-setup");
+    EXPECT_EQ(FindSetupProgramIn(bin, path), dir.File("b") + "/tavrok-setup");
+    MakeProgram(dir.Path("bin") / "setup");
+    EXPECT_EQ(FindSetupProgramIn(bin, path), bin + "/setup") << "beside tavrok wins";
+    MakeProgram(dir.Path("bin") / "tavrok-setup");
+    EXPECT_EQ(FindSetupProgramIn(bin, path), bin + "/tavrok-setup");
+    EXPECT_EQ(FindSetupProgramIn("", dir.File("a")), std::nullopt);
+}
+
 TEST(CopyFile, CopiesWholeAndReportsAMissingSource) {
     const TempDir dir;
     const std::string bytes(5000, '\xAB');
