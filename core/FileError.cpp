@@ -1,6 +1,7 @@
 #include "core/FileError.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 namespace tavrok {
@@ -16,6 +17,15 @@ std::string FileReasonLine(std::string_view path, std::string_view reason) {
 
 std::string FileReasonLine(std::string_view path, int code) {
     return FileReasonLine(path, FileErrorText(code));
+}
+
+std::string LookedForText(std::string_view path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), error);
+    if (error) absolute = std::filesystem::path(path);
+    std::string directory = absolute.lexically_normal().parent_path().string();
+    if (directory.empty()) directory = ".";
+    return "looked for in " + EscapeControlCharacters(directory);
 }
 
 std::string EscapeControlCharacters(std::string_view text) {

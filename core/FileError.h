@@ -20,6 +20,11 @@ std::string FileErrorText(int code);
 std::string FileReasonLine(std::string_view path, std::string_view reason);
 std::string FileReasonLine(std::string_view path, int code);
 
+// Where a file of that path is looked for: "looked for in " and the directory that holds it,
+// made absolute ("looked for in /home/you/levels" for "SETTINGS.INF"), control characters
+// escaped.
+std::string LookedForText(std::string_view path);
+
 // The text with every control character (bytes 0..31 and 127) written as \xNN.
 std::string EscapeControlCharacters(std::string_view text);
 

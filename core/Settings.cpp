@@ -52,15 +52,16 @@ void LoadSettings(Settings& settings, const std::string& path) {
     FileReadError error = FileReadError::None;
     const std::optional<std::string> text = ReadWholeFile(path, &error);
     const int code = errno;
+    const std::string reason = FileReasonLine(path, code) + " (" + LookedForText(path) + ")";
     if (error == FileReadError::CannotOpen) {
         std::string message(SettingsOpenErrorPrefix);
         message.append(EscapeControlCharacters(path)).append(" !");
-        message.append("\n").append(FileReasonLine(path, code));
+        message.append("\n").append(reason);
         FatalError(message.append("\n").append(SettingsCreateHint));
     }
     if (!text) {
         std::string message(SettingsLoadErrorMessage);
-        FatalError(message.append("\n").append(FileReasonLine(path, code)));
+        FatalError(message.append("\n").append(reason));
     }
     LoadSettingsFromText(settings, *text);
 }

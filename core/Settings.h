@@ -38,8 +38,9 @@ void SetSettingsDefaults(Settings& settings, std::string_view homeDirectory);
 
 // Reads the six lines; a missing file ends the program through FatalError with
 // "Error Openin " + path + " !", a read error (a directory, a FIFO, a file too large) with
-// "Error in loading Settings from File !". Either message gains a second line naming the file
-// and the reason (FileReasonLine); the missing file's then a third, SettingsCreateHint.
+// "Error in loading Settings from File !". Either message gains a second line naming the file,
+// the reason and where it was looked for (FileReasonLine, LookedForText); the missing file's
+// then a third, SettingsCreateHint.
 void LoadSettings(Settings& settings, const std::string& path);
 void LoadSettingsFromText(Settings& settings, std::string_view text);
 

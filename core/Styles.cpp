@@ -5,6 +5,7 @@
 
 #include "core/BlockCodes.h"
 #include "core/FatalError.h"
+#include "core/FileError.h"
 #include "core/Text.h"
 #include "core/TextReader.h"
 
@@ -93,12 +94,22 @@ bool OnlyBlankLeft(std::string_view rest) {
 }
 }  // namespace
 
-void LoadStylesFromText(StyleTable& styles, std::string_view text) {
+void LoadStylesFromText(StyleTable& styles, std::string_view text, std::string_view path) {
     TextReader reader(text);
     const long version = reader.ReadNumber().value_or(0);
-    if (version != StyleFormatVersion)
-        FatalError("Fatal Error: Styles Version Error, was " + NumberToText(version) +
-                   " should be " + NumberToText(StyleFormatVersion));
+    if (version != StyleFormatVersion) {
+        std::string message = "Fatal Error: Styles Version Error, was " + NumberToText(version) +
+                              " should be " + NumberToText(StyleFormatVersion);
+        if (!path.empty()) {
+            message.append("\n")
+                .append(FileReasonLine(path, "a style table of another format"))
+                .append(" (")
+                .append(LookedForText(path))
+                .append(")\n")
+                .append(StylesVersionHint);
+        }
+        FatalError(message);
+    }
     // Every record after the 28th goes into slot 28, so the last record of the file wins it.
     int slot = 0;
     while (!reader.AtEnd() && !OnlyBlankLeft(reader.Rest())) {
@@ -113,7 +124,7 @@ void LoadStylesFromText(StyleTable& styles, std::string_view text) {
 void LoadStyles(StyleTable& styles, const std::string& path) {
     const std::optional<std::string> text = ReadWholeFile(path);
     if (!text) return;
-    LoadStylesFromText(styles, *text);
+    LoadStylesFromText(styles, *text, path);
 }
 
 namespace {

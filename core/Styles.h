@@ -48,10 +48,14 @@ struct StyleTable {
 
 void SetStyleDefaults(StyleTable& styles);
 // Reads styles.inf into the table; a missing file leaves the defaults. A format number other
-// than 3 ends the program through FatalError.
+// than 3 ends the program through FatalError, whose message then names the file, where it was
+// looked for and what to do (StylesVersionHint).
 void LoadStyles(StyleTable& styles, const std::string& path);
-// Same, from text already in memory (what LoadStyles reads from the file).
-void LoadStylesFromText(StyleTable& styles, std::string_view text);
+// Same, from text already in memory (what LoadStyles reads from the file); path, when given,
+// is the file the text came from, for the message.
+void LoadStylesFromText(StyleTable& styles, std::string_view text, std::string_view path = {});
+constexpr std::string_view StylesVersionHint =
+    "Copy examples/styles.inf here, or move this styles.inf away to use the built-in style.";
 void ValidateStyles(StyleTable& styles);
 
 }  // namespace tavrok

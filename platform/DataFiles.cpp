@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "core/FileError.h"
 #include "core/RegularFile.h"
-
 #include "platform/ProcessSpawn.h"
 
 namespace tavrok {
@@ -49,6 +49,25 @@ std::string FindDataFile(std::string_view name) {
         return *found;
     }
     return std::string(name);
+}
+
+std::string LookedForTextIn(const std::vector<std::string>& dirs) {
+    std::string text = "looked for in ";
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+        std::error_code error;
+        std::filesystem::path dir = dirs[i].empty() ? std::filesystem::current_path(error)
+                                                    : std::filesystem::absolute(dirs[i], error);
+        if (error) dir = dirs[i].empty() ? "." : dirs[i];
+        if (i > 0) text += ", then ";
+        text += EscapeControlCharacters(dir.lexically_normal().string());
+    }
+    return text;
+}
+
+std::string DataFileReasonLine(std::string_view path, std::string_view reason) {
+    const bool bareName = path.find('/') == std::string_view::npos;
+    return FileReasonLine(path, reason) + " (" +
+           (bareName ? LookedForTextIn(DataSearchDirectories()) : LookedForText(path)) + ")";
 }
 
 }  // namespace tavrok

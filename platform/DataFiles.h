@@ -27,4 +27,17 @@ std::optional<std::string> FindFileIn(std::string_view name, const std::vector<s
 // when there is none (so that opening it fails as a missing file in the current directory).
 std::string FindDataFile(std::string_view name);
 
+// Where a file was looked for in dirs, for a message: "looked for in /home/you/levels, then
+// /opt/tavrok/share/tavrok" ("" is the current directory, shown as its absolute path).
+std::string LookedForTextIn(const std::vector<std::string>& dirs);
+
+// The line of a message about a data file at path (an answer of FindDataFile) that cannot be
+// used: the file, the reason, and where it was looked for; a bare name, which FindDataFile
+// gives when no directory holds the file, was looked for in every DataSearchDirectories().
+std::string DataFileReasonLine(std::string_view path, std::string_view reason);
+// What to do about such a file, the line under it.
+constexpr std::string_view DataFileHint =
+    "Tavrok's data files are built and installed with it, in share/tavrok beside its bin/: "
+    "rebuild or reinstall it.";
+
 }  // namespace tavrok

@@ -221,7 +221,8 @@ std::optional<StrokeFont> LoadDefaultFont(std::string* error) {
     const std::optional<std::string> path = FindFileIn(DefaultFontFile, dirs);
     if (!path) {
         if (error != nullptr) {
-            *error = "font file " + std::string(DefaultFontFile) + " not found";
+            *error = "font file " + std::string(DefaultFontFile) + " not found (" +
+                     LookedForTextIn(dirs) + ")";
         }
         return std::nullopt;
     }

@@ -1,13 +1,18 @@
 #include "editor/mouse/Pointer.h"
 
+#include "core/FileError.h"
 #include "editor/HaltSignal.h"
+#include "platform/DataFiles.h"
 
 namespace tavrok {
 
 void LoadCursorFile(Pointer& pointer, const std::string& path) {
-    const auto bytes = ReadImageFile(path);
+    int error = 0;
+    const auto bytes = ReadImageFile(path, &error);
     if (!bytes) {
-        throw HaltSignal("TavErr 1: Error Opening Icon File to load Mouse Cursor");
+        throw HaltSignal("TavErr 1: Error Opening Icon File to load Mouse Cursor\n" +
+                         DataFileReasonLine(path, FileErrorText(error)) + "\n" +
+                         std::string(DataFileHint));
     }
     for (std::size_t i = 0; i < bytes->size() && i < ImageBytes; ++i) {
         pointer.PointerImage[i] = (*bytes)[i];

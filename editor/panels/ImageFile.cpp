@@ -7,6 +7,7 @@
 #include "core/FileError.h"
 #include "core/RegularFile.h"
 #include "editor/HaltSignal.h"
+#include "platform/DataFiles.h"
 
 namespace tavrok {
 
@@ -41,7 +42,9 @@ void DrawIconFile(Graphics& graphics, const std::string& path, int x, int y) {
     int error = 0;
     const auto bytes = ReadImageFile(path, &error);
     if (!bytes) {
-        throw HaltSignal("TavErr 1: Error Opening Icon File\n" + FileReasonLine(path, error));
+        throw HaltSignal("TavErr 1: Error Opening Icon File\n" +
+                         DataFileReasonLine(path, FileErrorText(error)) + "\n" +
+                         std::string(DataFileHint));
     }
     // An empty file draws nothing (the DOS loop read a byte before testing for the end and
     // stopped with a read error there).

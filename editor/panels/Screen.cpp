@@ -8,6 +8,7 @@
 #include "editor/panels/PaletteFile.h"
 #include "editor/panels/ScreenLayout.h"
 #include "editor/view/MapView.h"
+#include "platform/DataFiles.h"
 
 namespace tavrok {
 
@@ -129,7 +130,8 @@ void SetupScreen(Editor& editor, bool startGraphics) {
     const std::string palette = editor.DataFile(PaletteFileName);
     std::string reason;
     if (!LoadPalette(graphics, palette, &reason)) {
-        FatalError("Error Opening TAVROK.PLT Palette File !\n" + FileReasonLine(palette, reason));
+        FatalError("Error Opening TAVROK.PLT Palette File !\n" +
+                   DataFileReasonLine(palette, reason) + "\n" + std::string(DataFileHint));
     }
     SetEditorColours(graphics);
     DrawPanels(editor);

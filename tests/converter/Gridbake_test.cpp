@@ -19,6 +19,7 @@
 #include "core/FileError.h"
 #include "core/LevelFile.h"
 #include "core/SafeFileWrite.h"
+#include "core/Styles.h"
 
 namespace tavrok {
 namespace {
@@ -124,15 +125,19 @@ TEST_F(GridbakeTest, StartUpFailuresAreFatal) {
     WriteLevel("demo.lev", DemoLevel);
     dir.Write("styles.inf", "2\r\n");
     EXPECT_EQ(Run({"demo"}), 1);
-    EXPECT_EQ(out.str(), "Fatal Error: Styles Version Error, was 2 should be 3\n\n");
+    const std::string in = " (looked for in " + fs::current_path().string() + ")";
+    EXPECT_EQ(out.str(),
+              "Fatal Error: Styles Version Error, was 2 should be 3\nstyles.inf: a style "
+              "table of another format" +
+                  in + "\n" + std::string(StylesVersionHint) + "\n\n");
     fs::remove(dir.Path() / "styles.inf");
     fs::remove(dir.Path() / "SETTINGS.INF");
     out.str("");
     EXPECT_EQ(Run({"demo"}), 1);
-    EXPECT_EQ(out.str(),
-              "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory\n"
-              "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF "
-              "here.\n\n");
+    EXPECT_EQ(out.str(), "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory" +
+                             in +
+                             "\nTo create it, run tavrok-setup in this directory, or copy "
+                             "examples/SETTINGS.INF here.\n\n");
     EXPECT_FALSE(fs::exists(dir.Path() / "demo.map"));
 }
 
@@ -188,7 +193,10 @@ TEST_F(GridbakeTest, WhatIsNotARegularFileEndsTheRunWithItsReason) {
         {"demo.lev", "Error: cannot read demo.lev: %s (error %d)\n"},
         {"demo.map", "Error: cannot replace demo.map: %s (error %d)\n"},
         {"plugins/STYLE.PLG", "Error: cannot read plug-in file plugins/STYLE.PLG: %s (error %d)\n"},
-        {"SETTINGS.INF", "Error in loading Settings from File !\nSETTINGS.INF: %s\n\n", true},
+        {"SETTINGS.INF",
+         "Error in loading Settings from File !\nSETTINGS.INF: %s (" +
+             LookedForText("SETTINGS.INF") + ")\n\n",
+         true},
     };
     const std::string settings = dir.Read("SETTINGS.INF");
     for (const Place& place : places) {

@@ -10,6 +10,7 @@
 #include "Files.h"
 #include "TempDir.h"
 #include "core/FatalError.h"
+#include "core/Styles.h"
 
 namespace tavrok {
 namespace {
@@ -69,13 +70,16 @@ TEST(StartLevelCore, MissingSettingsOrWrongStylesAreFatal) {
     CurrentDirectory inside(dir.Path());
     std::filesystem::remove(dir.Path() / "SETTINGS.INF");
     LevelCore core(EditorMessageSlots);
-    EXPECT_EQ(
-        FatalMessageOf([&] { StartLevelCore(core); }),
-        "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory\n"
-        "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF here.");
+    const std::string in = " (looked for in " + std::filesystem::current_path().string() + ")";
+    EXPECT_EQ(FatalMessageOf([&] { StartLevelCore(core); }),
+              "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory" + in +
+                  "\nTo create it, run tavrok-setup in this directory, or copy "
+                  "examples/SETTINGS.INF here.");
     dir.Write("styles.inf", "2\r\n");
     EXPECT_EQ(FatalMessageOf([&] { StartLevelCore(core); }),
-              "Fatal Error: Styles Version Error, was 2 should be 3");
+              "Fatal Error: Styles Version Error, was 2 should be 3\nstyles.inf: a style table of "
+              "another format" +
+                  in + "\n" + std::string(StylesVersionHint));
 }
 
 // The shipped working directory starts both programs, and its styles need no repair.

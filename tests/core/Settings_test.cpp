@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "CurrentDirectory.h"
@@ -67,21 +68,23 @@ TEST(LoadSettings, FailuresAreFatalAndNameTheFileAndTheReason) {
     TempDir dir;
     test::CurrentDirectory inside(dir.Path());
     Settings settings;
-    EXPECT_EQ(
-        FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
-        "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory\n"
-        "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF here.");
+    const std::string in = " (looked for in " + std::filesystem::current_path().string() + ")";
+    EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
+              "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory" + in +
+                  "\nTo create it, run tavrok-setup in this directory, or copy "
+                  "examples/SETTINGS.INF here.");
     for (const test::FileKind kind : test::NonRegularKinds) {
         SCOPED_TRACE(kind);
         test::MakeNonRegular(dir.Path("SETTINGS.INF"), kind);
-        EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
-                  "Error in loading Settings from File !\nSETTINGS.INF: " + test::ReasonFor(kind));
+        EXPECT_EQ(
+            FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
+            "Error in loading Settings from File !\nSETTINGS.INF: " + test::ReasonFor(kind) + in);
     }
     std::filesystem::remove(dir.Path("SETTINGS.INF"));
     dir.Write("SETTINGS.INF", "");
     std::filesystem::resize_file(dir.Path("SETTINGS.INF"), MaxFileBytes + 1);
     EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, "SETTINGS.INF"); }),
-              "Error in loading Settings from File !\nSETTINGS.INF: File too large");
+              "Error in loading Settings from File !\nSETTINGS.INF: File too large" + in);
     EXPECT_EQ(settings, Settings{});
 }
 
@@ -89,7 +92,8 @@ TEST(LoadSettings, ControlCharactersOfTheNameAreShownEscaped) {
     Settings settings;
     EXPECT_EQ(FatalMessageOf([&] { LoadSettings(settings, "SET\x1b[2JTINGS.INF"); }),
               "Error Openin SET\\x1b[2JTINGS.INF !\nSET\\x1b[2JTINGS.INF: No such file or "
-              "directory\n" +
+              "directory (looked for in " +
+                  std::filesystem::current_path().string() + ")\n" +
                   std::string(SettingsCreateHint));
 }
 

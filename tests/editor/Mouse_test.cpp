@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSession.h"
+#include "core/FileError.h"
 #include "editor/EditorMain.h"
 #include "editor/HaltSignal.h"
 #include "editor/MainLoop.h"
 #include "editor/mouse/MouseHandler.h"
 #include "editor/panels/Screen.h"
 #include "editor/view/MapView.h"
+#include "platform/DataFiles.h"
 
 namespace tavrok::test {
 namespace {
@@ -319,7 +321,11 @@ TEST_F(MouseTest, ACursorFileFillsTheImageFromItsFirstByteUpTo400) {
         LoadCursorFile(pointer, session.dir.File("missing.cur"));
         FAIL() << "a missing cursor file ends the editor";
     } catch (const HaltSignal& halt) {
-        EXPECT_EQ(halt.Line(), "TavErr 1: Error Opening Icon File to load Mouse Cursor");
+        EXPECT_EQ(halt.Line(), "TavErr 1: Error Opening Icon File to load Mouse Cursor\n" +
+                                   session.dir.File("missing.cur") +
+                                   ": No such file or directory (" +
+                                   LookedForText(session.dir.File("missing.cur")) + ")\n" +
+                                   std::string(DataFileHint));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "EditorTestSession.h"
 #include "ScreenText.h"
 #include "core/FatalError.h"
+#include "core/FileError.h"
 #include "editor/HaltSignal.h"
 #include "editor/panels/ImageFile.h"
 #include "editor/panels/PaletteFile.h"
@@ -190,7 +191,9 @@ TEST_F(SetupScreenTest, APaletteFileShorterThan768BytesOrMissingIsFatal) {
         } catch (const FatalErrorSignal& error) {
             EXPECT_EQ(error.Message(), "Error Opening TAVROK.PLT Palette File !\n" +
                                            session.Path("short.plt").string() +
-                                           ": shorter than 768 bytes");
+                                           ": shorter than 768 bytes (" +
+                                           LookedForText(session.Path("short.plt").string()) +
+                                           ")\n" + std::string(DataFileHint));
         }
     }
     editor.findDataFile = [&](std::string_view) { return session.Path("none.plt").string(); };
@@ -248,7 +251,9 @@ TEST_F(SetupScreenTest, AMissingIconFileEndsTheEditor) {
     } catch (const HaltSignal& halt) {
         EXPECT_EQ(halt.Line(), "TavErr 1: Error Opening Icon File\n" +
                                    session.Path("none.IIN").string() +
-                                   ": No such file or directory");
+                                   ": No such file or directory (" +
+                                   LookedForText(session.Path("none.IIN").string()) + ")\n" +
+                                   std::string(DataFileHint));
     }
 }
 

@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "EditorTestSession.h"
+#include "core/FileError.h"
 #include "core/LevelFile.h"
 #include "core/Settings.h"
+#include "core/Styles.h"
 #include "editor/EditorMain.h"
 #include "editor/panels/Screen.h"
 #include "editor/view/MapView.h"
@@ -226,9 +228,23 @@ TEST_F(StartUpTest, TwoArgumentsLoadNothing) {
 struct FatalCase {
     const char* Name;
     std::function<void(EditorSession&)> Arrange;
-    std::string Message;
+    std::string Message;  // {in} stands for where a file was looked for, {data} for a data file
     bool EnteredGraphics;
 };
+
+// The message with its places: {in} the current directory, {data} the directories of the
+// editor's data files, each as "looked for in ...".
+std::string WithPlaces(std::string message) {
+    for (const auto& [mark, text] :
+         {std::pair<std::string, std::string>{"{in}", LookedForText("SETTINGS.INF")},
+          std::pair<std::string, std::string>{"{data}",
+                                              LookedForTextIn(DataSearchDirectories())}}) {
+        for (std::size_t at; (at = message.find(mark)) != std::string::npos;) {
+            message.replace(at, mark.size(), text);
+        }
+    }
+    return message;
+}
 std::ostream& operator<<(std::ostream& os, const FatalCase& c) { return os << c.Name; }
 
 class StartUpFatal : public ::testing::TestWithParam<FatalCase> {};
@@ -240,7 +256,7 @@ TEST_P(StartUpFatal, LeavesGraphicsThenWritesTheMessage) {
     session.platform.QueueKeys({CharKey('x'), keys::Esc, CharKey('y')});
     std::ostringstream err;
     EXPECT_EQ(RunEditor(session.editor, {}, err), 1);
-    EXPECT_EQ(err.str(), c.Message);
+    EXPECT_EQ(err.str(), WithPlaces(c.Message));
     EXPECT_FALSE(session.platform.InGraphicsMode());
     EXPECT_EQ(session.platform.EventsOf(HeadlessEventKind::EnterGraphics).size(),
               c.EnteredGraphics ? 1u : 0u);
@@ -256,46 +272,56 @@ INSTANTIATE_TEST_SUITE_P(
                   "Taverr: not enough mem for InfoBox; ibsize = 27375 maxavail = 100\n\n", true},
         FatalCase{"NoSettingsFile",
                   [](EditorSession& s) { std::filesystem::remove(s.Path("SETTINGS.INF")); },
-                  "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory\n"
+                  "Error Openin SETTINGS.INF !\nSETTINGS.INF: No such file or directory ({in})\n"
                   "To create it, run tavrok-setup in this directory, or copy examples/SETTINGS.INF "
                   "here.\n\n",
                   false},
         // A FIFO is never opened (its open would wait for a writer): the start-up ends.
-        FatalCase{"SettingsFileIsAFifo",
-                  [](EditorSession& s) {
-                      std::filesystem::remove(s.Path("SETTINGS.INF"));
-                      mkfifo(s.Path("SETTINGS.INF").c_str(), 0600);
-                  },
-                  "Error in loading Settings from File !\nSETTINGS.INF: not a regular file\n\n",
-                  false},
+        FatalCase{
+            "SettingsFileIsAFifo",
+            [](EditorSession& s) {
+                std::filesystem::remove(s.Path("SETTINGS.INF"));
+                mkfifo(s.Path("SETTINGS.INF").c_str(), 0600);
+            },
+            "Error in loading Settings from File !\nSETTINGS.INF: not a regular file ({in})\n\n",
+            false},
         FatalCase{"StylesOfAnotherVersion",
                   [](EditorSession& s) { std::ofstream(s.Path("styles.inf")) << "2\r\n"; },
-                  "Fatal Error: Styles Version Error, was 2 should be 3\n\n", false},
-        FatalCase{
-            "NoPaletteFile",
-            [](EditorSession& s) {
-                s.editor.findDataFile = [&s](std::string_view name) {
-                    return name == PaletteFileName ? "none.plt" : FindDataFile(name);
-                };
-            },
-            "Error Opening TAVROK.PLT Palette File !\nnone.plt: No such file or directory\n\n",
-            true},
-        FatalCase{"PaletteFileIsAFifo",
-                  [](EditorSession& s) {
-                      mkfifo(s.Path("fifo.plt").c_str(), 0600);
-                      s.editor.findDataFile = [](std::string_view name) {
-                          return name == PaletteFileName ? "fifo.plt" : FindDataFile(name);
-                      };
-                  },
-                  "Error Opening TAVROK.PLT Palette File !\nfifo.plt: not a regular file\n\n",
-                  true},
-        FatalCase{"NoIconFile",
+                  "Fatal Error: Styles Version Error, was 2 should be 3\nstyles.inf: a style table "
+                  "of another format ({in})\n" +
+                      std::string(StylesVersionHint) + "\n\n",
+                  false},
+        FatalCase{"NoPaletteFile",
                   [](EditorSession& s) {
                       s.editor.findDataFile = [&s](std::string_view name) {
-                          return name == IconOnFileName ? "none.IIN" : FindDataFile(name);
+                          return name == PaletteFileName ? "none.plt" : FindDataFile(name);
                       };
                   },
-                  "TavErr 1: Error Opening Icon File\nnone.IIN: No such file or directory\n", true},
+                  "Error Opening TAVROK.PLT Palette File !\nnone.plt: No such file or directory "
+                  "({data})\n" +
+                      std::string(DataFileHint) + "\n\n",
+                  true},
+        FatalCase{
+            "PaletteFileIsAFifo",
+            [](EditorSession& s) {
+                mkfifo(s.Path("fifo.plt").c_str(), 0600);
+                s.editor.findDataFile = [](std::string_view name) {
+                    return name == PaletteFileName ? "fifo.plt" : FindDataFile(name);
+                };
+            },
+            "Error Opening TAVROK.PLT Palette File !\nfifo.plt: not a regular file ({data})\n" +
+                std::string(DataFileHint) + "\n\n",
+            true},
+        FatalCase{
+            "NoIconFile",
+            [](EditorSession& s) {
+                s.editor.findDataFile = [&s](std::string_view name) {
+                    return name == IconOnFileName ? "none.IIN" : FindDataFile(name);
+                };
+            },
+            "TavErr 1: Error Opening Icon File\nnone.IIN: No such file or directory ({data})\n" +
+                std::string(DataFileHint) + "\n",
+            true},
         FatalCase{"SettingsCannotBeWrittenAtTheQuit",
                   [](EditorSession& s) {
                       s.platform.OnDelay = [&s](uint32_t delay_ms) {
