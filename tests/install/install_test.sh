@@ -7,6 +7,29 @@ set -euo pipefail
 
 cmake=$1
 build=$2
+
+# Run as root (as CI runs), the script runs itself again as the user nobody, so that the
+# install is tried as a normal user would make it: a step that writes outside the prefix then
+# fails instead of passing unnoticed. Where nobody cannot read the build, it stays root.
+if [ "$(id -u)" -eq 0 ] && [ -z "${TAVROK_INSTALL_AS_USER:-}" ] && command -v setpriv > /dev/null &&
+    id nobody > /dev/null 2>&1; then
+    as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --reset-env)
+    if "${as_nobody[@]}" test -r "$0" -a -r "$build/cmake_install.cmake" -a -x "$build/bin/tavrok"; then
+        echo "installing as the user nobody"
+        # The one file an install writes into the build tree, which a user who built it owns.
+        manifest=$build/install_manifest.txt
+        touch "$manifest"
+        chmod o+w "$manifest"
+        set +e
+        # nobody's login shell refuses to run anything; tmux runs its command with SHELL.
+        "${as_nobody[@]}" env TAVROK_INSTALL_AS_USER=1 PATH="$PATH" SHELL=/bin/sh bash "$0" "$@"
+        status=$?
+        set -e
+        chmod o-w "$manifest"
+        exit "$status"
+    fi
+    echo "nobody cannot read $build: installing as root"
+fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-install.XXXXXX")
 # The tmux server of the tavrok-setup run below, if there was one, goes with the work directory.
 trap 'tmux -S "$work/tmux.sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -17,7 +40,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # What a user of the install needs, and nothing of the build's tests.
 expected=(
-    bin/tavrok bin/gridbake bin/tavrok-setup
+    bin/tavrok bin/gridbake bin/tavrok-setup bin/tavrok-shot2png
     share/tavrok/tavrok.plt share/tavrok/FreeTav.IIN share/tavrok/ShutTav.IIN
     share/tavrok/arrow.cur share/tavrok/hand.cur share/tavrok/futural.jhf
     share/tavrok/styles.inf share/tavrok/ReadMe.txt share/tavrok/Beta.txt
@@ -25,6 +48,7 @@ expected=(
     share/tavrok/examples/styles.inf share/tavrok/examples/levels/demo.lev
     share/tavrok/examples/ReadMe.txt share/tavrok/examples/Beta.txt
     share/man/man1/tavrok.1 share/man/man1/gridbake.1 share/man/man1/tavrok-setup.1
+    share/man/man1/tavrok-shot2png.1
 )
 for file in "${expected[@]}"; do
     [ -f "$work/first/$file" ] || fail "not installed: $file"
@@ -63,6 +87,12 @@ else
     fail "installed tavrok --render (its palette, icons and font from ../share/tavrok)"
 fi
 
+# The screen-shot converter finds the editor's palette in ../share/tavrok too.
+head -c 307200 /dev/zero > shot.raw
+"$bin/tavrok-shot2png" shot.raw > shot.txt 2>&1 || { cat shot.txt; fail "installed tavrok-shot2png"; }
+[ "$(head -c 8 shot.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+    fail "tavrok-shot2png wrote no PNG"
+
 # tavrok-setup in a terminal (tmux) in a fresh directory: Esc at once writes the defaults,
 # whose plug-ins directory is the moved install's own.
 if command -v tmux > /dev/null; then
@@ -91,4 +121,4 @@ DESTDIR="$work/stage" "$cmake" --install "$build" --prefix /opt/tavrok > "$work/
 for file in "${expected[@]}"; do
     [ -f "$work/stage/opt/tavrok/$file" ] || fail "not staged: $file"
 done
-echo "PASS: install into a prefix, moved, and staged"
+echo "PASS: install into a prefix, moved, and staged, as the user $(id -un)"
