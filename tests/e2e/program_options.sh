@@ -3,13 +3,15 @@
 # before anything else, so nothing in the working directory is read or written, and no option
 # is taken for a level name.
 #
-# usage: program_options.sh TAVROK GRIDBAKE SHOT2PNG SESSION_FIXTURE_DIR
+# usage: program_options.sh SESSION_FIXTURE_DIR TAVROK GRIDBAKE [PROGRAM]...
+# (the other programs of the suite: tavrok-setup, tavrok-shot2png, levelgen)
 set -euo pipefail
 
-tavrok=$1
-gridbake=$2
-shot2png=$3
-fixtures=$4
+fixtures=$1
+tavrok=$2
+gridbake=$3
+shift 3
+others=("$@")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-options.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,10 +22,10 @@ listing() { ls -la --time-style=+%s.%N . | grep -v ' \.\.\?$'; md5sum SETTINGS.I
 before=$(listing)
 run() { env -u DISPLAY -u WAYLAND_DISPLAY "$@" > out 2> err; }
 
-for program in "$tavrok" "$gridbake" "$shot2png"; do
+for program in "$tavrok" "$gridbake" "${others[@]}"; do
     name=$(basename "$program")
     run "$program" --help || fail "$name --help: status $?"
-    grep -q "^Usage: $name " out || fail "$name --help: no usage line"
+    grep -q "^Usage: $name\( \|$\)" out || fail "$name --help: no usage line"
     [ ! -s err ] || fail "$name --help wrote to standard error"
     run "$program" --version || fail "$name --version: status $?"
     grep -qx "$name (Tavrok) [0-9.]*" out || fail "$name --version: $(cat out)"
@@ -43,4 +45,5 @@ rm -f out err
 status=0
 run "$tavrok" --zoom 2 || status=$?
 [ "$status" -eq 2 ] && grep -q "go with --render" err || fail "--zoom without --render"
-echo "PASS: options of $(basename "$tavrok"), $(basename "$gridbake"), $(basename "$shot2png")"
+names=$(for program in "$tavrok" "$gridbake" "${others[@]}"; do basename "$program"; done)
+echo "PASS: options of" $names
