@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "CurrentDirectory.h"
@@ -88,11 +89,14 @@ TEST(StartLevelCore, ExampleDirectoryStarts) {
     LevelCore core(ConverterMessageSlots);
     StartLevelCore(core);
     EXPECT_EQ(core.settings.PluginDir, "plug-ins/");
-    ASSERT_GE(core.styles.StyleCount, 6);
+    ASSERT_GE(core.styles.StyleCount, 8);
     const std::string text = ReadText("styles.inf");
+    std::set<int> themes;
     for (int i = 1; i <= core.styles.StyleCount; ++i) {
         const Style& style = core.styles.Slot(i);
         SCOPED_TRACE(style.StyleName.str());
+        themes.insert(style.Theme);
+        EXPECT_GE(style.ButtonTexture.size(), 4u);
         EXPECT_FALSE(style.StyleName.empty());
         EXPECT_FALSE(style.StyleDescription.empty());
         EXPECT_GE(style.CeilingHeight, 130);
@@ -101,6 +105,7 @@ TEST(StartLevelCore, ExampleDirectoryStarts) {
             for (int variant = 1; variant <= TextureVariants; ++variant)  // as written in the file
                 EXPECT_NE(text.find(style.Texture(group, variant).str()), std::string::npos);
     }
+    EXPECT_EQ(themes, (std::set<int>{1, 2, 3, 4, 5, 6})) << "a style for every theme";
     EXPECT_NE(text.find("\r\n"), std::string::npos);
     EXPECT_EQ(text.find("\r\n"), text.find('\n') - 1);
 }
