@@ -13,16 +13,12 @@ fixtures=$2
 [ -x "$(dirname "$tavrok")/tavrok-setup" ] || { echo "FAIL: no tavrok-setup beside $tavrok" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-f8.XXXXXX")
-xvfb_pid=""
+source "$(dirname "$0")/window_session.sh"
+# A tmux server of our own, on a socket in the work directory, without any user config; it
+# goes before the X server and the work directory.
 tmux_() { tmux -S "$work/tmux.sock" -f /dev/null "$@"; }
-cleanup() {
-    tmux_ kill-server 2>/dev/null || true
-    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+trap 'tmux_ kill-server 2>/dev/null || true; window_session_cleanup' EXIT
+# The terminal's screen and the editor's standard error with the logs.
 fail() {
     echo "FAIL: $*" >&2
     echo "--- terminal:" >&2
@@ -33,40 +29,23 @@ fail() {
     exit 1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
 screen_shows() { tmux_ capture-pane -p 2>/dev/null | grep -qF -- "$1"; }
 visible_window() { xdotool search --onlyvisible --name '^Tavrok$' 2>/dev/null | head -n 1; }
-window_shown() { [ -n "$(visible_window)" ]; }
 window_hidden() { [ -z "$(visible_window)" ]; }
-type_key() {
-    xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" || true
-    xdotool key --delay 50 "$1"
-}
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 150 test -s "$work/display" || fail "Xvfb did not start"
-display=":$(head -n 1 "$work/display")"
-export DISPLAY=$display
+start_xvfb
 echo "Xvfb on $DISPLAY"
-
 mkdir -p "$work/run" "$work/home"
 cp "$fixtures/SETTINGS.INF" "$fixtures/styles.inf" "$work/run/"
 
-# The editor in a terminal, as a user starts it; its exit code goes to rc.
-tmux_ new-session -d -x 80 -y 25 -c "$work/run" -e DISPLAY="$display" -e SDL_AUDIODRIVER=dummy \
-    -e LANG=C.UTF-8 -e HOME="$work/home" "'$tavrok' 2>err; echo \$? >rc"
-wait_for 300 window_shown || fail "no tavrok window appeared"
-wid=$(visible_window)
+# The editor in a terminal, as a user starts it: an inner shell writes its process id to pid
+# and becomes tavrok; the pane's shell writes tavrok's exit code to rc.
+tmux_ new-session -d -x 80 -y 25 -c "$work/run" -e DISPLAY="$DISPLAY" -e SDL_AUDIODRIVER=dummy \
+    -e LANG=C.UTF-8 -e HOME="$work/home" \
+    "sh -c 'echo \$\$ >pid; exec \"\$0\" 2>err' '$tavrok'; echo \$? >rc"
+wait_for 100 test -s "$work/run/pid" || fail "tavrok did not start in the terminal"
+tavrok_pid=$(cat "$work/run/pid")
+find_tavrok_window
 
 # The beta notes wait for a key; then the welcome (2.5 s) passes.
 sleep 0.5
@@ -84,15 +63,16 @@ tmux_ send-keys -l "$work/new-quake"
 tmux_ send-keys Enter
 wait_for 100 screen_shows "1-Plug-ins directory" || fail "tavrok-setup did not come back to its menu"
 tmux_ send-keys Escape
-wait_for 100 window_shown || fail "the editor window did not come back after tavrok-setup"
+find_tavrok_window
 echo "PASS: the editor is back after tavrok-setup"
 
-wid=$(visible_window)
+# ESC asks, Y answers; the goodbye takes 8 s. tavrok is the pane's, so its code comes in rc.
 sleep 1
 type_key Escape
 sleep 0.5
 type_key y
 wait_for 400 test -s "$work/run/rc" || fail "tavrok did not end after ESC, Y"
+tavrok_pid=""
 [ "$(cat "$work/run/rc")" = 0 ] || fail "tavrok ended with exit code $(cat "$work/run/rc")"
 
 printf '%s\r\n' "[Directories]" "/opt/quake/id1/gfx/base.wad" "/opt/quake/qbsp/" "$work/new-quake/" \
