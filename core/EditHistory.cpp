@@ -159,6 +159,7 @@ void EditHistory::Push(EditStep step) {
         used_bytes_ -= StepBytes(steps_.front());
         steps_.pop_front();
         --done_;
+        forgot_ = true;
     }
 }
 
@@ -181,6 +182,7 @@ void EditHistory::Clear() {
     done_ = 0;
     used_bytes_ = 0;
     inStep_ = false;
+    forgot_ = false;
 }
 
 }  // namespace tavrok

@@ -97,6 +97,8 @@ class EditHistory {
     void Clear();
 
     std::size_t StepCount() const { return steps_.size(); }
+    // True once the budget made the history forget its oldest step (since the last Clear).
+    bool Forgot() const { return forgot_; }
     std::size_t UndoableSteps() const { return done_; }
     std::size_t UsedBytes() const { return used_bytes_; }
     std::size_t Budget_bytes() const { return budget_bytes_; }
@@ -109,6 +111,7 @@ class EditHistory {
     std::size_t used_bytes_ = 0;
     std::size_t budget_bytes_;
     bool inStep_ = false;
+    bool forgot_ = false;
     Level before_{EditorMessageSlots};
     std::string wadBefore_;
 };

@@ -1,5 +1,6 @@
 #include "core/LevelEdit.h"
 
+#include "core/LevelFile.h"
 #include "core/WallShapes.h"
 
 namespace tavrok {
@@ -64,6 +65,19 @@ void LevelEdit::ResetMessages() {
 void LevelEdit::ClassifyWallShapes() {
     Announce();
     tavrok::ClassifyWallShapes(level_);
+}
+
+void LevelEdit::SetWadFile(std::string_view path) {
+    if (wadFile_ == nullptr || *wadFile_ == BoundedText<255>(path)) return;
+    Announce();
+    *wadFile_ = path;
+}
+
+LoadResult LevelEdit::OpenLevelFile(const PluginList& plugins, const std::string& path) {
+    Announce();
+    const LoadResult result = LoadLevel(level_, plugins, path);
+    if (result == LoadResultLoaded && openObserver_) openObserver_();
+    return result;
 }
 
 }  // namespace tavrok

@@ -1,5 +1,6 @@
 #include "editor/Editor.h"
 
+#include "editor/UnsavedChanges.h"
 #include "platform/DataFiles.h"
 
 namespace tavrok {
@@ -12,7 +13,11 @@ Editor::Editor(Platform& platformIn, Graphics& graphicsIn)
     : platform(platformIn),
       graphics(graphicsIn),
       widgets(graphicsIn, platformIn),
-      findDataFile([](std::string_view name) { return FindDataFile(name); }) {}
+      findDataFile([](std::string_view name) { return FindDataFile(name); }) {
+    levelEdit.SetObserver(
+        [this](const Level& before) { history.Begin(before, core.settings.WadFile.view()); });
+    levelEdit.SetOpenObserver([this] { MarkLevelOpened(*this); });
+}
 
 void Editor::SeedRandom() { random = Random(SecondsSinceMidnight(platform.Now())); }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/EditHistory.h"
 #include "core/Labels.h"
 #include "core/LevelCore.h"
 #include "core/LevelEdit.h"
@@ -50,18 +51,46 @@ struct TipTimer {
     uint16_t CurrentTime = 0;
 };
 
+// Where the level stands against its file and its autosaves.
+struct LevelFileState {
+    // What the level file held at the last open or save (or the empty level of the start):
+    // the level differs from its file while the level differs from this.
+    Level Saved{EditorMessageSlots};
+    // How the history began: undo says so when it reaches the start.
+    bool Opened = false;
+    // Counts every change to the level (a step, an undo, a redo, an open); the autosave
+    // writes only a level that changed since it last wrote.
+    uint64_t Changes = 0;
+    // The window title last set.
+    std::string Title;
+};
+
+struct AutosaveState {
+    std::string Directory;        // the recovery files' directory; empty: no autosave
+    uint64_t ChangesWritten = 0;  // LevelFileState::Changes when the last autosave wrote
+    uint64_t DirtySince_ms = 0;   // when the first change after the last write was seen
+    bool Waiting = false;         // a change waits for the next autosave
+    std::string WrittenPath;      // the recovery file last written
+};
+
 // Where the editor finds a data file of its own (palette, icons, pointers).
 using DataFileFinder = std::function<std::string(std::string_view name)>;
 
 class Editor {
   public:
     Editor(Platform& platformIn, Graphics& graphicsIn);
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
 
     Platform& platform;
     Graphics& graphics;
     LevelCore core{EditorMessageSlots};
-    // Every command changes the level through this, never through core.level itself.
-    LevelEdit levelEdit{core.level};
+    // Every command changes the level (and the WAD2 file) through this, never through
+    // core.level itself; the history records every change announced there.
+    LevelEdit levelEdit{core.level, core.settings.WadFile};
+    EditHistory history;
+    LevelFileState levelFile;
+    AutosaveState autosave;
     ArchitectureLabels architectureLabels;
     MapPosition map;
     PanelSelection panelSelection;

@@ -11,6 +11,7 @@
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/ItemCommands.h"
 #include "editor/commands/LoopCommands.h"
+#include "editor/commands/UndoCommands.h"
 #include "editor/help/HelpCommands.h"
 #include "editor/mouse/MouseHandler.h"
 
@@ -35,6 +36,7 @@ void WireEditor(Editor& editor, const TavrokOptions& options) {
     WireBuildCommands(editor);
     WireEditCommands(editor);
     WireHelpCommands(editor);
+    WireUndoCommands(editor);
     WireMouse(editor);
     EditorHooks& hooks = editor.hooks;
     if (!options.DumpFramebufferPath.empty()) {

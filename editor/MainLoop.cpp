@@ -1,5 +1,6 @@
 #include "editor/MainLoop.h"
 
+#include "editor/Autosave.h"
 #include "editor/commands/CursorCommands.h"
 #include "editor/commands/KeyTable.h"
 #include "editor/commands/RunCommand.h"
@@ -48,6 +49,7 @@ void RunMainLoop(Editor& editor) {
     for (;;) {
         RunHook(editor.hooks.HandleMouse);
         RunTipTimer(editor);
+        RunAutosaveClock(editor);
         const KeyCode key = editor.platform.PollKey();
         if (!RunPass(editor, key)) {
             return;

@@ -1,8 +1,8 @@
 #pragma once
-// The editor's one polling loop: each pass polls the mouse, runs the tip clock, reads at most
-// one key without waiting and runs the key's command from the key table; a cursor command
-// runs before the cursor is followed (clamped, scrolled, redrawn), every other one after. It
-// ends when ESC is answered "Yes".
+// The editor's one polling loop: each pass polls the mouse, runs the tip and autosave clocks,
+// reads at most one key without waiting and runs the key's command from the key table (or the
+// history keys); a cursor command runs before the cursor is followed (clamped, scrolled,
+// redrawn), every other one after. It ends when ESC is answered "Yes".
 #include "editor/Editor.h"
 
 namespace tavrok {

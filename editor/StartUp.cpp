@@ -5,6 +5,8 @@
 #include "core/LevelFile.h"
 #include "core/Settings.h"
 #include "core/Text.h"
+#include "editor/Autosave.h"
+#include "editor/UnsavedChanges.h"
 #include "editor/commands/FileCommands.h"
 #include "editor/panels/ItemPanel.h"
 #include "editor/panels/Screen.h"
@@ -35,7 +37,7 @@ void ShowBetaNotes(Editor& editor) {
 void LoadCommandLineLevel(Editor& editor, const std::string& path) {
     Widgets& widgets = editor.widgets;
     widgets.ShowNotice("", "Loading File", "");
-    const LoadResult result = LoadLevel(editor.core.level, editor.core.plugins, path);
+    const LoadResult result = editor.levelEdit.OpenLevelFile(editor.core.plugins, path);
     // The argument becomes the current file, so that a quick save writes it back.
     editor.core.settings.LastFile = path;
     NoteOpenResult(editor, path, result);
@@ -52,11 +54,14 @@ void LoadCommandLineLevel(Editor& editor, const std::string& path) {
 
 void StartEditor(Editor& editor, const std::vector<std::string>& args) {
     editor.tipTimer.On = true;
+    StartAutosave(editor);
     editor.widgets.FreeBuffers();
     editor.core.level.NextMap = "start";
     SetStartDefaults(editor);
     editor.SeedRandom();
     editor.map.CursorColumn = editor.map.CursorRow = 1;
+    // The empty level of the start is nothing to save.
+    MarkLevelSaved(editor);
     SetupScreen(editor, true);
     ClearPointerImages(editor.mouse.pointer);
     ShowBetaNotes(editor);
@@ -67,12 +72,16 @@ void StartEditor(Editor& editor, const std::vector<std::string>& args) {
     if (args.size() == 1) {
         LoadCommandLineLevel(editor, args.front());
     }
+    OfferRecovery(editor, args.size() == 1 ? std::optional(args.front()) : std::nullopt);
+    UpdateWindowTitle(editor);
     RunHook(editor.hooks.StartMouse);
     editor.map.viewport.OriginColumn = editor.map.viewport.OriginRow = 1;
     editor.tipTimer.LastTipTime = SecondsSinceMidnight(editor.platform.Now());
 }
 
 void FinishSession(Editor& editor) {
+    // A clean quit: the autosave is no longer needed, whatever the answer about saving was.
+    RemoveAutosave(editor);
     editor.widgets.ShowStatus("Thanks for Using TAVROK.");
     editor.widgets.ShowStatus("Dont Forget to look the txt files for this beta !!!");
     editor.platform.Tone(GoodbyeTone_hz, GoodbyeTone_ms);

@@ -93,6 +93,8 @@ class HeadlessPlatform : public Platform {
     SpawnResult Spawn(const std::vector<std::string>& argv,
                       const std::string& workingDirectory = {}) override;
     bool HasTerminal() override { return hasTerminal_; }
+    void SetTitle(const std::string& title) override { title_ = title; }
+    const std::string& Title() const { return title_; }
 
   private:
     struct ScriptedKey {
@@ -114,6 +116,7 @@ class HeadlessPlatform : public Platform {
     bool hasTerminal_ = false;
     bool mouseStarted_ = false;
     std::vector<HeadlessEvent> events_;
+    std::string title_;
 };
 
 }  // namespace tavrok

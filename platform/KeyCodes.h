@@ -61,6 +61,12 @@ constexpr KeyCode KeypadDot = 0x532E;    // with Num Lock
 constexpr KeyCode CtrlM = 0x320D;
 constexpr KeyCode CtrlR = 0x1312;
 constexpr KeyCode CtrlS = 0x1F13;
+constexpr KeyCode CtrlY = 0x1519;
+constexpr KeyCode CtrlZ = 0x2C1A;
+// The BIOS gives Ctrl with Shift and a letter the code of Ctrl alone. Redo wants CTRL-SHIFT-Z
+// apart from CTRL-Z (undo), so it has a code of its own: CTRL-Z's with the top bit of the scan
+// code set, the bit of a key's release, which no key press in the BIOS queue ever carries.
+constexpr KeyCode CtrlShiftZ = 0xAC1A;
 
 // Scan codes of the printable characters ' ' .. '~' on the US keyboard: the key that types
 // the character, shifted or not.
@@ -116,6 +122,8 @@ static_assert(CharKey('z') == 0x2C7A && CharKey('Z') == 0x2C5A && CharKey(' ') =
 static_assert(CharKey('`') == BackQuote && CtrlLetterKey('m') == CtrlM &&
               CtrlLetterKey('S') == CtrlS);
 static_assert(CtrlFunctionKey(2) == CtrlF2 && FunctionKey(10) == F10);
+static_assert(CtrlLetterKey('z') == CtrlZ && CtrlLetterKey('y') == CtrlY &&
+              (CtrlShiftZ & 0x7FFF) == CtrlZ);
 
 }  // namespace keys
 

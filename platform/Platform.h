@@ -89,6 +89,9 @@ class Platform {
     virtual SpawnResult Spawn(const std::vector<std::string>& argv,
                               const std::string& workingDirectory = {}) = 0;
 
+    // The window's title (the level file's name, and a mark while it has unsaved changes).
+    virtual void SetTitle(const std::string& title) = 0;
+
     // True when the editor was started from a terminal (standard input and output are one),
     // where an interactive program such as the settings program can run.
     virtual bool HasTerminal() = 0;

@@ -146,6 +146,7 @@ KeyDownResult TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t 
     if (sym >= SDLK_a && sym <= SDLK_z) {
         const char letter = static_cast<char>(sym);
         if (m.Ctrl && !m.Alt) {
+            if (m.Shift && letter == 'z') return {keys::CtrlShiftZ, 0};
             return {keys::CtrlLetterKey(letter), 0};
         }
         if (m.Alt && !m.Ctrl) {

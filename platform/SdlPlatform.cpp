@@ -387,4 +387,8 @@ void SdlPlatform::Present() {
     }
 }
 
+void SdlPlatform::SetTitle(const std::string& title) {
+    if (window_ != nullptr) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 }  // namespace tavrok

@@ -48,6 +48,7 @@ class SdlPlatform : public Platform {
     SpawnResult Spawn(const std::vector<std::string>& argv,
                       const std::string& workingDirectory = {}) override;
     bool HasTerminal() override;
+    void SetTitle(const std::string& title) override;
 
     SDL_Window* Window() const { return window_; }
     // Called after every frame shown in the window (for measuring how soon a change shows).

@@ -11,6 +11,7 @@
 #include "core/SafeFileWrite.h"
 #include "core/Settings.h"
 #include "core/Text.h"
+#include "editor/Autosave.h"
 #include "editor/chain/CopyFile.h"
 #include "editor/chain/LeakPoints.h"
 #include "editor/chain/ProgramLookup.h"
@@ -275,6 +276,8 @@ std::string ToolFailureText(std::string_view tool, const SpawnResult& result) {
 
 SpawnResult RunOutsideProgram(Editor& editor, const std::vector<std::string>& argv,
                               const std::string& workingDirectory) {
+    // The work so far is safe in a recovery file before an outside program runs.
+    AutosaveNow(editor);
     if (editor.platform.InGraphicsMode()) editor.platform.LeaveGraphicsMode();
     std::cout.flush();
     return editor.platform.Spawn(argv, workingDirectory);

@@ -40,6 +40,8 @@ std::string_view CommandName(Command command) {
         "RunSetup",
         "QuickHelp",
         "ScreenShot",
+        "Undo",
+        "Redo",
     };
     const auto index = static_cast<std::size_t>(command);
     return index < names.size() ? names[index] : std::string_view("?");

@@ -50,6 +50,9 @@ enum class Command : uint8_t {
     // Help and the screen shot.
     QuickHelp,
     ScreenShot,
+    // The undo history (keys of their own, beside the key table).
+    Undo,
+    Redo,
 
     Count
 };

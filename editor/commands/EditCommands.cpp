@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BlockEdits.h"
+#include "editor/UnsavedChanges.h"
 #include "editor/panels/ItemPanel.h"
 #include "editor/view/MapView.h"
 
@@ -62,8 +63,8 @@ void ClearCurrentBlock(Editor& editor) {
 }
 
 void StartNewMap(Editor& editor, bool ask) {
-    if (ask &&
-        editor.widgets.DialogBox("Yes", "No", "", "", "Clear Map ?", EnterPicksFirst, 1) != 1) {
+    if (ask && (!OfferToSave(editor) || editor.widgets.DialogBox("Yes", "No", "", "", "Clear Map ?",
+                                                                 EnterPicksFirst, 1) != 1)) {
         return;
     }
     ClearLevel(editor.levelEdit);

@@ -2,9 +2,10 @@
 
 #include <cstring>
 #include <filesystem>
-#include <memory>
 
 #include "core/Text.h"
+#include "editor/Autosave.h"
+#include "editor/UnsavedChanges.h"
 #include "editor/panels/ItemPanel.h"
 #include "editor/view/MapView.h"
 
@@ -70,8 +71,10 @@ void SaveCommand(Editor& editor, bool askName) {
     if (error != 0) {
         widgets.InfoBox("Error saving Level", "", FittedText(editor.graphics, 250, path),
                         std::strerror(error), "The level and the old file", "are left unchanged.");
-    } else if (path == editor.UnreadableLevelFile) {
-        editor.UnreadableLevelFile.clear();
+    } else {
+        if (path == editor.UnreadableLevelFile) editor.UnreadableLevelFile.clear();
+        MarkLevelSaved(editor);
+        RemoveAutosave(editor);
     }
     ShowDone(editor);
     DrawCurrentBlock(editor);
@@ -79,15 +82,13 @@ void SaveCommand(Editor& editor, bool askName) {
 
 void OpenCommand(Editor& editor) {
     Widgets& widgets = editor.widgets;
+    if (!OfferToSave(editor)) return;
     editor.levelEdit.ClassifyWallShapes();
     AskFileName(editor);
     const std::string path = editor.core.settings.LastFile.str();
     widgets.ShowNotice("", "Loading...", "");
     widgets.ClearInputPanel();
-    // The file is read into a copy, so that the level changes through its edit door.
-    auto opened = std::make_unique<Level>(editor.core.level);
-    const LoadResult result = LoadLevel(*opened, editor.core.plugins, path);
-    editor.levelEdit.Replace(*opened);
+    const LoadResult result = editor.levelEdit.OpenLevelFile(editor.core.plugins, path);
     NoteOpenResult(editor, path, result);
     ShowLoadResult(editor, result);
     ShowDone(editor);

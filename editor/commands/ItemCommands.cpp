@@ -85,9 +85,9 @@ void EditLevelName(Editor& editor) {
 
 void EditWadFile(Editor& editor) {
     PressPropertyButton(editor, layout::PropertyWadFile);
-    Settings& settings = editor.core.settings;
-    settings.WadFile =
-        AskProperty(editor, "WAD2 File", "", "Enter Full Path:", settings.WadFile, MaxTextLength);
+    const Settings& settings = editor.core.settings;
+    editor.levelEdit.SetWadFile(
+        AskProperty(editor, "WAD2 File", "", "Enter Full Path:", settings.WadFile, MaxTextLength));
     DrawProperty(editor.graphics, layout::PropertyWadFile, settings.WadFile);
 }
 

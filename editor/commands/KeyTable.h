@@ -78,10 +78,20 @@ inline constexpr std::array KeyTable{
     KeyBinding{CharKey('H'), Command::QuickHelp},
     KeyBinding{keys::CtrlS, Command::ScreenShot},
 };
+
+// The keys of the undo history, which the DOS editor did not have. They are kept apart from
+// the key table above so that no key of it changes meaning.
+inline constexpr std::array HistoryKeyTable{
+    KeyBinding{keys::CtrlZ, Command::Undo},
+    KeyBinding{keys::CtrlY, Command::Redo},
+    KeyBinding{keys::CtrlShiftZ, Command::Redo},
+};
 }  // namespace key_table
+using key_table::HistoryKeyTable;
 using key_table::KeyTable;
 
-// The binding of the key, nullptr for a key without one (0 among them).
+// The binding of the key in the key table or the history keys, nullptr for a key without one
+// (0 among them).
 const KeyBinding* FindKeyBinding(KeyCode key);
 
 }  // namespace tavrok

@@ -1,6 +1,7 @@
 #include "editor/commands/LoopCommands.h"
 
 #include "editor/StartUp.h"
+#include "editor/UnsavedChanges.h"
 #include "editor/panels/Screen.h"
 
 namespace tavrok {
@@ -26,7 +27,8 @@ void SelectVariant(Editor& editor, int variant) {
 }
 
 void ConfirmQuit(Editor& editor) {
-    if (editor.widgets.DialogBox("Yes", "No", "", "", "Quit Now ?", EnterPicksFirst, 1) != 1) {
+    if (!OfferToSave(editor) ||
+        editor.widgets.DialogBox("Yes", "No", "", "", "Quit Now ?", EnterPicksFirst, 1) != 1) {
         return;
     }
     FinishSession(editor);

@@ -1,5 +1,8 @@
 #include "editor/commands/RunCommand.h"
 
+#include "editor/UnsavedChanges.h"
+#include "editor/commands/UndoCommands.h"
+
 namespace tavrok {
 
 bool RunCommand(Editor& editor, Command command, int argument) {
@@ -9,6 +12,8 @@ bool RunCommand(Editor& editor, Command command, int argument) {
     }
     RunHook(editor.hooks.OnCommand, command, argument);
     action(argument);
+    FinishStep(editor, command, argument);
+    UpdateWindowTitle(editor);
     return true;
 }
 

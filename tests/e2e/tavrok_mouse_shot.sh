@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real tavrok in an SDL window under an Xvfb of its own, driven by the real mouse and keys:
 # a small room built with clicks in the map view and SPACE, a click on a variant button, a
-# screen shot with CTRL-S, then ESC and Y. The shot must be 307,200 bytes that show what the
-# editor drew (its framebuffer, written by TAVROK_DUMP_FRAMEBUFFER): the cursor where the
-# last click put it, the variant button pressed.
+# screen shot with CTRL-S, then ESC, D (the room is not saved) and Y. The shot must be 307,200
+# bytes that show what the editor drew (its framebuffer, written by TAVROK_DUMP_FRAMEBUFFER):
+# the cursor where the last click put it, the variant button pressed.
 #
 # usage: tavrok_mouse_shot.sh TAVROK SHOT2PNG SESSION_FIXTURE_DIR
 set -euo pipefail
@@ -89,5 +89,6 @@ if ! wait_for 150 shot_matches_screen; then
     fail "the shot and the framebuffer differ in $differing pixels, within $box"
 fi
 
-quit_tavrok
+# The room built is not saved.
+quit_tavrok unsaved
 echo "PASS: clicks and keys, a screen shot of 307200 bytes that matches the framebuffer"

@@ -40,11 +40,14 @@ start_xvfb() {
     wait_for 150 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$work/display")"
     unset WAYLAND_DISPLAY
+    # Autosaves go into the run's own state directory, never the user's.
+    export XDG_STATE_HOME="$work/state"
 }
 
 tavrok_window_shown() {
     kill -0 "$tavrok_pid" 2>/dev/null || fail "tavrok ended before its window showed"
-    wid=$(xdotool search --onlyvisible --name '^Tavrok$' 2>/dev/null | head -n 1 || true)
+    # The title is "Tavrok", then the level file's name and a mark while it is unsaved.
+    wid=$(xdotool search --onlyvisible --name '^Tavrok( - |$)' 2>/dev/null | head -n 1 || true)
     [ -n "$wid" ]
 }
 
@@ -65,10 +68,15 @@ type_key() {
     xdotool key --delay 60 "$@"
 }
 
-# ESC asks, Y answers; then the goodbye and the exit, which must be exit code 0.
+# ESC asks, Y answers; then the goodbye and the exit, which must be exit code 0. With the
+# argument "unsaved", D first answers the box about unsaved changes: go on without saving.
 quit_tavrok() {
     type_key Escape
     sleep 0.5
+    if [ "${1:-}" = unsaved ]; then
+        type_key d
+        sleep 0.5
+    fi
     type_key y
     wait_for 400 bash -c "! kill -0 $tavrok_pid 2>/dev/null" || fail "tavrok did not end after ESC, Y"
     local code

@@ -10,6 +10,7 @@
 #include "core/WallShapes.h"
 #include "editor/EditorMain.h"
 #include "editor/MainLoop.h"
+#include "editor/UnsavedChanges.h"
 #include "editor/panels/ItemPanel.h"
 #include "editor/panels/Screen.h"
 #include "editor/view/MapView.h"
@@ -292,6 +293,7 @@ TEST_P(NewMap, ClearsTheLevelWhenConfirmed) {
     level().NextMap = "e1m2";
     level().Style = 2;
     AddMessage(level(), 20, 20, 1, "hello");
+    MarkLevelSaved(editor);  // as opened: no unsaved changes to ask about
     Place(20, 20);
     ShowLevelHeader(editor);
     ShowLevel();

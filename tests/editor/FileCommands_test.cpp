@@ -6,6 +6,7 @@
 
 #include "ChainTestSupport.h"
 #include "core/LevelFile.h"
+#include "editor/UnsavedChanges.h"
 #include "editor/panels/Screen.h"
 
 namespace tavrok::test {
@@ -18,6 +19,8 @@ struct FileCommandsTest : ::testing::Test {
         SetupScreen(editor, true);
         BuildRoom(editor.core.level);
         editor.core.settings.LastFile = "mymap.lev";
+        // The room is the level as its file holds it: no unsaved changes to ask about.
+        MarkLevelSaved(editor);
     }
     // The text entry starts from LastFile: clear it, type the name and Enter.
     void Name(std::string_view text) {
