@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AskFirst,
                          ::testing::Values(AskCase{"Quit", keys::Esc, "Quit Now ?"},
                                            AskCase{"ClearMap", keys::F1, "Clear Map ?"},
                                            AskCase{"Open", keys::F3, ""}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST(UnsavedChanges, NoBoxWithoutUnsavedChangesNorForCtrlF1) {
     UnsavedSession session;
