@@ -1,5 +1,7 @@
 #include "editor/commands/UndoCommands.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "core/BlockEdits.h"

@@ -49,16 +49,8 @@ void FillAroundTheCursor(Level& level) {
     AddMessage(level, 20, 20, 1, "here");
 }
 
-// The status bar as ShowStatus draws text on a clean screen.
-std::vector<uint8_t> StatusPicture(std::string_view text) {
-    ReferenceScreen reference;
-    reference.widgets.ShowStatus(text);
-    const ScreenRect& bar = layout::StatusBar;
-    return Region(*reference.framebuffer, bar.X1, bar.Y1, bar.X2, bar.Y2);
-}
 bool StatusShows(const EditorSession& session, std::string_view text) {
-    const ScreenRect& bar = layout::StatusBar;
-    return Region(*session.framebuffer, bar.X1, bar.Y1, bar.X2, bar.Y2) == StatusPicture(text);
+    return session.StatusBarDifference(text).empty();
 }
 
 struct UndoSession : EditorSession {
