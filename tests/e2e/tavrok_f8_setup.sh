@@ -30,7 +30,7 @@ fail() {
 }
 
 screen_shows() { tmux_ capture-pane -p 2>/dev/null | grep -qF -- "$1"; }
-visible_window() { xdotool search --onlyvisible --name '^Tavrok$' 2>/dev/null | head -n 1; }
+visible_window() { xdotool search --onlyvisible --name '^Tavrok( - |$)' 2>/dev/null | head -n 1; }
 window_hidden() { [ -z "$(visible_window)" ]; }
 
 start_xvfb
