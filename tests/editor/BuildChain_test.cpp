@@ -218,7 +218,7 @@ TEST_F(BuildChainTest, SetupRunsInTheTerminalAndTheLevelInUseStaysTheCurrentFile
     fs::create_directory(bin);
     session.dir.Write("bin/tavrok-setup", "#!/bin/sh\nexit 0\n");
     fs::permissions(bin / "tavrok-setup", fs::perms::owner_all);
-    setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+    const EnvironmentVariable path("PATH", bin.string() + ":/usr/bin:/bin");
     editor.core.settings.LastFile = "castle.lev";
     session.platform.SetHasTerminal(true);
     session.platform.SetSpawnHandler([&](const std::vector<std::string>&, const std::string&) {

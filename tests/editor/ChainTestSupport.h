@@ -108,8 +108,6 @@ struct ChainWorkspace {
         namespace fs = std::filesystem;
         const fs::path standins(TAVROK_STANDINS);
         fs::create_directory(TempDir());
-        setenv("TEMP", TempDir().c_str(), 1);
-        setenv("TAVROK_STANDIN_LOG", session.Path("standin.log").c_str(), 1);
         fs::create_directory(session.Path("map tools"));
         fs::create_symlink(standins / (leaky ? "leaky" : "sealed") / "qbsp", ToolsDir() / "qbsp");
         fs::create_symlink(standins / "sealed" / "light", ToolsDir() / "light");
@@ -128,11 +126,6 @@ struct ChainWorkspace {
                 return SpawnProgram(argv, workingDirectory);
             });
     }
-    ~ChainWorkspace() {
-        unsetenv("TEMP");
-        unsetenv("TAVROK_STANDIN_LOG");
-    }
-
     std::filesystem::path TempDir() const { return session.Path("tmp dir;$x"); }
     std::filesystem::path ToolsDir() const { return session.Path("map tools"); }
     std::filesystem::path QuakeDir() const { return session.Path("quake"); }
@@ -166,6 +159,8 @@ struct ChainWorkspace {
     }
 
     EditorSession& session;
+    EnvironmentVariable temp{"TEMP", TempDir().string()};
+    EnvironmentVariable standInLog{"TAVROK_STANDIN_LOG", session.Path("standin.log").string()};
     bool hiddenAtEverySpawn = true;
 };
 

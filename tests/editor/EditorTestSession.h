@@ -1,10 +1,10 @@
 #pragma once
 // A headless editor for the screen, widget and start-up tests: a framebuffer with the
 // editor's font, a scripted platform, an Editor on them, and a working directory of its own
-// holding the session fixtures (SETTINGS.INF, styles.inf), entered for the test's lifetime.
+// holding the session fixtures (SETTINGS.INF, styles.inf), entered for the test's lifetime and
+// named by TEMP, so that the temporary files of F4 and F5 stay in it too.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "CurrentDirectory.h"
+#include "EnvironmentVariable.h"
 #include "Files.h"
 #include "ScreenPixels.h"
 #include "TempDir.h"
@@ -82,22 +83,11 @@ inline const std::filesystem::path& CopySession(const std::string& fixture, cons
     return dir.Path();
 }
 
-// The autosave's state directory ($XDG_STATE_HOME/tavrok) inside the test's directory while
-// it lives, so that no test reads or writes the user's own recovery files.
-struct StateHomeIn {
-    explicit StateHomeIn(const std::filesystem::path& dir) {
-        setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
-    }
-    ~StateHomeIn() { unsetenv("XDG_STATE_HOME"); }
-    StateHomeIn(const StateHomeIn&) = delete;
-    StateHomeIn& operator=(const StateHomeIn&) = delete;
-};
-
 struct EditorSession {
     // The fixture files of the named session in a fresh working directory, entered once the
     // editor is made and left before it goes.
     explicit EditorSession(const std::string& fixture = "session")
-        : stateHome(dir.Path()), inside(CopySession(fixture, dir)) {}
+        : inside(CopySession(fixture, dir)) {}
 
     uint8_t Pixel(int x, int y) const { return framebuffer->At(x, y); }
     // Empty when the status bar shows `text` as ShowStatus draws it, the bevel's dark edge one
@@ -112,7 +102,10 @@ struct EditorSession {
     std::filesystem::path Path(const std::string& name) const { return dir.Path(name); }
 
     TempDir dir;
-    StateHomeIn stateHome;
+    // The autosave's state directory ($XDG_STATE_HOME/tavrok) inside the test's directory
+    // while it lives, so that no test reads or writes the user's own recovery files.
+    EnvironmentVariable stateHome{"XDG_STATE_HOME", (dir.Path() / "state").string()};
+    EnvironmentVariable temp{"TEMP", dir.Dir()};
     std::unique_ptr<Framebuffer> framebuffer = std::make_unique<Framebuffer>();
     Graphics graphics{*framebuffer, EditorFont()};
     SnoopingPlatform platform;

@@ -103,11 +103,6 @@ struct Reached {
 TEST(KeyWiring, EveryKeyOfTheKeyMapReachesItsCommand) {
     EditorSession session;
     Editor& editor = session.editor;
-    // The build commands' temporary files go into the session's directory.
-    struct TempInSession {
-        explicit TempInSession(const std::string& dir) { setenv("TEMP", dir.c_str(), 1); }
-        ~TempInSession() { unsetenv("TEMP"); }
-    } temp(session.dir.Dir());
     editor.core.settings.LastFile = "mymap.lev";  // what F2, CTRL-F2 and F3 save and open
     WireEditor(editor);
     SetupScreen(editor, true);
