@@ -102,6 +102,16 @@ TEST(MapWriter, MapCoordinatesBackToBlocks) {
         EXPECT_EQ(BlockAtMapCoordinate(BlockCentre(n) + BlockUnits / 2.0 - 0.01), n);
         EXPECT_EQ(BlockAtMapCoordinate(BlockCentre(n) + BlockUnits / 2.0), n + 1);
     }
+    // And the other way: every map coordinate on the grid lies within half a block of the
+    // centre of the block it maps to.
+    for (double coordinate = -GridOffset + BlockUnits; coordinate < BlockCentre(50) + 75;
+         coordinate += 0.5) {
+        const int32_t block = BlockAtMapCoordinate(coordinate);
+        ASSERT_GE(block, 1) << coordinate;
+        ASSERT_LE(block, 50) << coordinate;
+        EXPECT_GE(coordinate, BlockCentre(block) - BlockUnits / 2.0) << coordinate;
+        EXPECT_LT(coordinate, BlockCentre(block) + BlockUnits / 2.0) << coordinate;
+    }
     EXPECT_EQ(BlockAtMapCoordinate(-GridOffset + BlockUnits - 0.5), 0) << "west of column 1";
     EXPECT_EQ(BlockAtMapCoordinate(-1e300), -1000);
     EXPECT_EQ(BlockAtMapCoordinate(1e300), 1000);

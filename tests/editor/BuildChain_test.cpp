@@ -7,6 +7,8 @@
 #include "ChainTestSupport.h"
 #include "core/LevelFile.h"
 #include "core/Text.h"
+#include "editor/EditorMain.h"
+#include "editor/MainLoop.h"
 #include "editor/panels/Screen.h"
 
 namespace tavrok::test {
@@ -60,6 +62,8 @@ struct BuildChainTest : ::testing::Test {
 
 TEST_F(BuildChainTest, TestRunCompilesPlaysAndLeavesNothingBehind) {
     TestMapCommand(editor);
+    // 1 s, 5 s, 8 s, 5 s and 6 s of waits, none ended by a key.
+    EXPECT_GE(session.platform.TicksMs(), 25000u);
 
     EXPECT_EQ(workspace.Spawned(),
               (std::vector<std::string>{"gridbake", "qbsp", "light", "vis", "quake"}));
@@ -115,17 +119,69 @@ TEST_F(BuildChainTest, AnyKeyEndsAWaitOfTheChain) {
     ExpectNothingLeft();
 }
 
+TEST_F(BuildChainTest, EveryWaitOfTheChainEndsAtAKey) {
+    // A key is waiting whenever the editor looks at the keyboard: every wait ends at once
+    // (a leak and a failed vis add waits of their own).
+    fs::remove(workspace.ToolsDir() / "qbsp");
+    fs::create_symlink(fs::path(TAVROK_STANDINS) / "leaky" / "qbsp", workspace.ToolsDir() / "qbsp");
+    const auto record = session.platform.OnKeyboard;
+    session.platform.OnKeyboard = [&] {
+        record();
+        if (session.platform.PendingKeys() == 0) session.platform.QueueKey(keys::Space);
+    };
+    TestMapCommand(editor);
+    EXPECT_EQ(workspace.Spawned(),
+              (std::vector<std::string>{"gridbake", "qbsp", "light", "vis", "quake"}));
+    // No time passes but the flashes of the notices (DelayMs, not waits for a key).
+    uint64_t flashes_ms = 0;
+    for (const HeadlessEvent& delay : session.platform.EventsOf(HeadlessEventKind::Delay)) {
+        flashes_ms += delay.Duration_ms;
+    }
+    EXPECT_EQ(session.platform.TicksMs(), flashes_ms);
+    EXPECT_LT(flashes_ms, 5000u);
+    EXPECT_TRUE(screens.SawNotice("", "Map leaks", "at block (3, 5)"));
+    EXPECT_TRUE(screens.SawNotice("", "Done", ""));
+    ExpectNothingLeft();
+}
+
 TEST_F(BuildChainTest, ALeakIsShownWithItsBlockAndTheCursorIsLeftThere) {
     fs::remove(workspace.ToolsDir() / "qbsp");
     fs::create_symlink(fs::path(TAVROK_STANDINS) / "leaky" / "qbsp", workspace.ToolsDir() / "qbsp");
-    TestMapCommand(editor);
+    // The view far from the room, at the bottom right of the grid.
+    WireEditor(editor);
+    editor.map.CursorColumn = editor.map.CursorRow = 50;
+    ASSERT_TRUE(RunPass(editor, keys::None));
+    ASSERT_FALSE(IsVisible(editor.map.viewport, 3, 5));
 
+    ASSERT_TRUE(RunPass(editor, keys::F5));
     // The path runs west from the player start (8, 5) and leaves the room at column 3.
     EXPECT_TRUE(screens.SawNotice("", "Map leaks", "at block (3, 5)"));
     EXPECT_TRUE(screens.SawNotice("", "vis failed (status 1)", "")) << "vis finds no T.prt";
     EXPECT_EQ(workspace.Spawned().back(), "quake") << "the chain goes on";
     EXPECT_EQ(editor.map.CursorColumn, 3);
     EXPECT_EQ(editor.map.CursorRow, 5);
+    ExpectNothingLeft();
+
+    // The next pass of the main loop scrolls to the spot and draws the cursor there.
+    ASSERT_TRUE(RunPass(editor, keys::None));
+    EXPECT_TRUE(IsVisible(editor.map.viewport, 3, 5));
+    EXPECT_EQ(editor.map.DrawnCursorColumn, 3);
+    EXPECT_EQ(editor.map.DrawnCursorRow, 5);
+}
+
+TEST_F(BuildChainTest, DecliningTheWadQuestionStillRunsTheToolsOnNoMap) {
+    // The converter does not run, so there is no T.map: qbsp ends with status 1, light and
+    // vis find nothing, and without a T.bsp no game is started.
+    editor.core.settings.WadFile = session.Path("none.wad").string();
+    session.platform.QueueKey(keys::CharKey('n'));
+    TestMapCommand(editor);
+    EXPECT_TRUE(screens.SawQuestion("Error with WAD file!  Proceed anyway?", EnterPicksFirst));
+    EXPECT_EQ(workspace.Spawned(), (std::vector<std::string>{"qbsp", "light", "vis"}));
+    for (const char* tool : {"qbsp", "light", "vis"}) {
+        EXPECT_TRUE(screens.SawNotice("", std::string(tool) + " failed (status 1)", "")) << tool;
+    }
+    EXPECT_TRUE(screens.SawNotice("No BSP was made:", "the game is not started", ""));
+    EXPECT_TRUE(screens.SawNotice("", "Done", "")) << "the run ends as a normal one";
     ExpectNothingLeft();
 }
 
