@@ -7,9 +7,9 @@
 //                with no blocks) ends it by a signal.
 //   light T      needs T.bsp (else exit 1), may write T.lit, writes light.log where it runs.
 //   vis T        exits 1 when T.prt is missing, writes vis.log where it runs.
-//   quake ...    records its arguments, its working directory and what the game directory
-//                (-basedir / -game) holds, then writes the game directory's config.cfg on
-//                quitting, as real engines do.
+//   quake ...    records its arguments, its working directory, what the game directory
+//                (-basedir / -game) holds and its autoexec.cfg, config.cfg and maps/GAME.bsp,
+//                then writes the game directory's config.cfg on quitting, as real engines do.
 // Every call is appended to the file named by TAVROK_STANDIN_LOG: lines "<tool> <what>: ...".
 // The leaky qbsp's path starts at the player start and runs west, 8 units a point, until it
 // has left the 50 x 50 grid.
@@ -184,6 +184,8 @@ int Quake(const std::vector<std::string>& args) {
     if (ok) Record("quake", "autoexec", Escaped(autoexec));
     const std::string config = ReadWhole(gameDir / "config.cfg", ok);
     if (ok) Record("quake", "config", Escaped(config));
+    const std::string bsp = ReadWhole(gameDir / "maps" / (ValueAfter(args, "-game") + ".bsp"), ok);
+    if (ok) Record("quake", "bsp", Escaped(bsp));
     if (fs::is_directory(gameDir)) Write(gameDir / "config.cfg", "// saved by the game\n");
     return 0;
 }
