@@ -24,8 +24,7 @@ namespace {
 
 constexpr int ToneDuration_ms = 500;  // the DOS program beeped at 700 Hz for this long
 constexpr int ErrorPause_ms = 1500;   // then kept the message on screen
-constexpr int FinishedPause_ms = 150;
-constexpr int FindingsStatus = 3;  // --check found something
+constexpr int FindingsStatus = 3;     // --check found something
 
 constexpr std::string_view HelpText =
     "Usage: gridbake [OPTION]... LEVEL [MAP]\n"

@@ -8,6 +8,9 @@
 
 namespace tavrok {
 
+// The pause after a map was written, before the program ends with status 0.
+inline constexpr int FinishedPause_ms = 150;
+
 // What the program talks to, so that tests run it in-process without waiting.
 struct GridbakeEnvironment {
     std::ostream& out;  // standard output: progress, the missing-argument message, fatal errors

@@ -3,7 +3,8 @@
 // own time (the save, the conversion by gridbake, the copies, the screens rebuilt and the
 // clean-up) against the map tools' time, in the same run. The chain's fixed waits and the
 // notices' flashes pass on the virtual clock of the headless platform, so they cost nothing
-// here; the game's time is the player's and is left out of both.
+// here; gridbake's own fixed pause before it ends (FinishedPause_ms) is counted out of the
+// editor's time; the game's time is the player's and is left out of both.
 //
 // The stand-in tools only read the map and write small files, far faster than real
 // compilers, so the tools' time here is a floor. With the argument 4 the compiled map is grown
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/GridbakeMain.h"
 #include "core/LevelFile.h"
 #include "editor/Editor.h"
 #include "editor/chain/BuildChain.h"
@@ -135,6 +137,7 @@ struct ProgramTimes {
     double Vis = 0;
     double Game = 0;
     double Growing = 0;  // making the compiled map its full size, outside both sides
+    int Conversions = 0;
     int Games = 0;
     double Tools() const { return Qbsp + Light + Vis; }
 };
@@ -166,6 +169,7 @@ void BM_TestRunOfTheFullKeepLevel(benchmark::State& state) {
             const double ms = MsSince(start);
             if (program == "gridbake") {
                 times.Gridbake += ms;
+                ++times.Conversions;
             } else if (program == "qbsp") {
                 times.Qbsp += ms;
                 const Clock::time_point growing = Clock::now();
@@ -202,12 +206,13 @@ void BM_TestRunOfTheFullKeepLevel(benchmark::State& state) {
         state.SkipWithError("the chain did not reach the game on every run");
         return;
     }
-    const double editor_ms = total_ms - times.Tools() - times.Game - times.Growing;
+    const double pauses_ms = static_cast<double>(times.Conversions) * FinishedPause_ms;
+    const double editor_ms = total_ms - times.Tools() - times.Game - times.Growing - pauses_ms;
     const auto perRun = [&](double ms) {
         return benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
     };
     state.counters["editor_ms"] = perRun(editor_ms);
-    state.counters["gridbake_ms"] = perRun(times.Gridbake);
+    state.counters["gridbake_ms"] = perRun(times.Gridbake - pauses_ms);
     state.counters["tools_ms"] = perRun(times.Tools());
     state.counters["qbsp_ms"] = perRun(times.Qbsp);
     state.counters["light_ms"] = perRun(times.Light);

@@ -266,6 +266,13 @@ TEST_F(BuildChainTest, AConverterThatFailsIsReported) {
     // A level file that is not there: gridbake ends with the I/O error code 2.
     EXPECT_FALSE(BuildMap(editor, session.Path("missing.lev").string(), "x"));
     EXPECT_TRUE(screens.SawNotice("", "Building Level Done...", "gridbake failed (status 2)"));
+
+    // A converter that cannot be started at all.
+    session.platform.SetSpawnHandler([](const std::vector<std::string>&, const std::string&) {
+        return SpawnResult{SpawnOutcome::CouldNotStart, 0, 0, ENOEXEC};
+    });
+    EXPECT_FALSE(BuildMap(editor, session.Path("missing.lev").string(), "x"));
+    EXPECT_TRUE(screens.SawNotice("", "Building Level Done...", "gridbake could not start"));
 }
 
 TEST_F(BuildChainTest, SetupRunsInTheTerminalAndTheLevelInUseStaysTheCurrentFile) {
