@@ -143,9 +143,17 @@ saw_notice() {
 
 # The editor idles after the chain and writes its screen again: a dump newer than the mark.
 chain_returned() { [ "$work/screen.ppm" -nt "$work/mark" ]; }
+# Waits until the editor has written its screen and not changed it for a second and a half.
 wait_idle_dump() {
-    sleep 1.5
-    wait_for 100 test -s "$work/screen.ppm" || fail "the editor never wrote its screen"
+    wait_for 300 test -s "$work/screen.ppm" || fail "the editor never wrote its screen"
+    local last="" now
+    for _ in $(seq 40); do
+        now=$(stat -c %y "$work/screen.ppm")
+        [ "$now" = "$last" ] && return 0
+        last=$now
+        sleep 1.5
+    done
+    fail "the editor's screen never kept still"
 }
 
 # Every file of the run but the temporary .lev is gone, and the Quake directory holds what
