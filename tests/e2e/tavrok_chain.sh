@@ -18,18 +18,12 @@ standins=$3
 examples=$4
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-chain.XXXXXX")
-xvfb_pid=""
-tavrok_pid=""
+source "$(dirname "$0")/window_session.sh"
 capture_pid=""
-cleanup() {
-    for pid in "$capture_pid" "$tavrok_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" || true; fi
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+# The picture-taking loop goes first, then tavrok, the X server and the work directory.
+trap 'if [ -n "$capture_pid" ]; then kill "$capture_pid" 2>/dev/null || true; fi
+      window_session_cleanup' EXIT
+# The stand-ins' record with the logs.
 fail() {
     echo "FAIL: $*" >&2
     for log in "$work"/xvfb.log "$work"/tavrok.out "$work"/standin.log; do
@@ -38,22 +32,7 @@ fail() {
     exit 1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 150 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
+start_xvfb
 
 # --- the directories: names with a space and shell characters that a shell would act on ---
 run="$work/run"
@@ -78,22 +57,7 @@ TEMP="$temp" TAVROK_STANDIN_LOG="$work/standin.log" SDL_AUDIODRIVER=dummy \
     TAVROK_DUMP_FRAMEBUFFER="$work/screen.ppm" "$tavrok" "$level_name" >"$work/tavrok.out" 2>&1 &
 tavrok_pid=$!
 
-find_window() {
-    kill -0 "$tavrok_pid" 2>/dev/null || fail "tavrok ended before its window showed"
-    wid=$(xdotool search --onlyvisible --name '^Tavrok$' 2>/dev/null | head -n 1 || true)
-    [ -n "$wid" ]
-}
-wid=""
-wait_for 300 find_window || fail "no tavrok window appeared"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-scale=$((WIDTH / 640))
-[ "$scale" -ge 1 ] || fail "window ${WIDTH}x${HEIGHT}"
-
-focus() { xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" || true; }
-type_key() {
-    focus
-    xdotool key --delay 60 "$@"
-}
+find_tavrok_window
 
 # The notice panel (475,370)-(630,425) of a 640 x 480 picture.
 notice_of() { convert "$1" -crop 156x56+475+370 +repage "$2"; }
@@ -268,13 +232,12 @@ touch "$work/mark"
 type_key F4
 sleep 0.5
 type_key BackSpace BackSpace BackSpace BackSpace BackSpace
-focus
+focus_window
 xdotool type --delay 60 "$map_name"
 type_key Return
 wait_for 300 chain_returned || fail "F4 did not come back to the editor"
 grep -q '"info_player_start"' "$run/$map_name.map" || fail "F4 did not write '$map_name.map'"
 [ -z "$(find "$work" -name 'pwned*')" ] || fail "a shell ran a name: $(find "$work" -name 'pwned*')"
-run_before=$(printf '%s\n' "$run_before" "./$map_name.map" | sort)
 
 # --- CTRL-F2 saves the level under its name, ESC and Y quit ---
 # A save writes a new file and renames it over the old one: a new inode.
@@ -283,16 +246,7 @@ saved() { [ "$(stat -c %i "$run/$level_name")" != "$inode_before" ]; }
 type_key ctrl+F2
 wait_for 50 saved || fail "CTRL-F2 did not save '$level_name'"
 sleep 1.5
-type_key Escape
-sleep 0.5
-type_key y
-wait_for 400 bash -c "! kill -0 $tavrok_pid 2>/dev/null" || fail "tavrok did not end after ESC, Y"
-set +e
-wait "$tavrok_pid"
-code=$?
-set -e
-tavrok_pid=""
-[ "$code" -eq 0 ] || fail "tavrok ended with exit code $code"
+quit_tavrok
 [ -z "$(find "$work" -name 'pwned*')" ] || fail "a shell ran a name: $(find "$work" -name 'pwned*')"
 tail -n 1 "$run/SETTINGS.INF" | grep -qxF "$level_name"$'\r' || fail "SETTINGS.INF does not name the level"
 echo "PASS: F5 sealed and leaking, F4 and CTRL-F2 with shell characters in every name"
