@@ -1,7 +1,8 @@
 // F5 on the shipped keep level, which fills the whole 50 x 50 grid, with the real gridbake
 // beside this program and the stand-in qbsp, light, vis and game of the tests: the editor's
-// own time (the save, the conversion by gridbake, the copies, the screens rebuilt and the
-// clean-up) against the map tools' time, in the same run. The chain's fixed waits and the
+// own time (the autosave of the edit made before each run, the save, the conversion by
+// gridbake, the copies, the screens rebuilt and the clean-up) against the map tools' time, in
+// the same run. The chain's fixed waits and the
 // notices' flashes pass on the virtual clock of the headless platform, so they cost nothing
 // here; gridbake's own fixed pause before it ends (FinishedPause_ms) is counted out of the
 // editor's time; the game's time is the player's and is left out of both.
@@ -27,7 +28,9 @@
 
 #include "converter/GridbakeMain.h"
 #include "core/LevelFile.h"
+#include "editor/Autosave.h"
 #include "editor/Editor.h"
+#include "editor/UnsavedChanges.h"
 #include "editor/chain/BuildChain.h"
 #include "editor/panels/Screen.h"
 #include "platform/Graphics.h"
@@ -50,9 +53,10 @@ const StrokeFont& BenchFont() {
     return font;
 }
 
-// A working directory with the examples' styles and plug-ins and the settings gridbake reads,
-// the stand-in map tools, a Quake directory and the temporary directory (TEMP), entered for
-// the benchmark's life and removed after it.
+// A working directory with the examples' styles and plug-ins, the keep level and the
+// settings gridbake reads, the stand-in map tools, a Quake directory, the temporary directory
+// (TEMP) and the autosave's state directory, entered for the benchmark's life and removed
+// after it.
 class Workspace {
   public:
     Workspace()
@@ -66,6 +70,7 @@ class Workspace {
         }
         fs::copy_file(examples / "styles.inf", Work() / "styles.inf");
         fs::copy(examples / "plug-ins", Work() / "plug-ins");
+        fs::copy_file(examples / "levels" / "keep.lev", Work() / "keep.lev");
         std::ofstream(Work() / "base.wad") << "WAD2";
         std::ofstream(root_ / "quake/id1/config.cfg") << "bind w +forward\r\n";
         for (const char* tool : {"qbsp", "light", "vis"}) {
@@ -79,9 +84,11 @@ class Workspace {
             << QuakeDir() << "\r\nplug-ins/\r\n\r\n";
         fs::current_path(Work());
         setenv("TEMP", Temp().c_str(), 1);
+        setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
     }
     ~Workspace() {
         unsetenv("TEMP");
+        unsetenv("XDG_STATE_HOME");
         std::error_code ignored;
         fs::current_path(previous_, ignored);
         fs::remove_all(root_, ignored);
@@ -142,6 +149,9 @@ struct ProgramTimes {
     double Tools() const { return Qbsp + Light + Vis; }
 };
 
+constexpr int EditColumn = 25;
+constexpr int EditRow = 25;
+
 void BM_TestRunOfTheFullKeepLevel(benchmark::State& state) {
     const std::size_t bspBytes = static_cast<std::size_t>(state.range(0)) << 20;
     const Workspace workspace;
@@ -153,12 +163,16 @@ void BM_TestRunOfTheFullKeepLevel(benchmark::State& state) {
     editor.core.settings.WadFile = workspace.WadFile();
     editor.core.settings.BspDir = workspace.ToolsDir();
     editor.core.settings.QuakeDir = workspace.QuakeDir();
-    if (LoadLevel(editor.core.level, editor.core.plugins,
-                  std::string(TAVROK_EXAMPLES) + "/levels/keep.lev") != LoadResultLoaded) {
+    editor.core.settings.LastFile = "keep.lev";
+    if (editor.levelEdit.OpenLevelFile(editor.core.plugins, "keep.lev") != LoadResultLoaded) {
         state.SkipWithError("examples/levels/keep.lev cannot be read");
         return;
     }
+    StartAutosave(editor);
     SetupScreen(editor, true);
+    // Each run follows an edit, a light changed on one block, as a user's F5 does.
+    const int lightInFile = BlockAt(editor.core.level, EditColumn, EditRow).Light;
+    const int lights[2] = {lightInFile == 1 ? 3 : 1, lightInFile == 2 ? 3 : 2};
 
     ProgramTimes times;
     platform.SetSpawnHandler(
@@ -191,9 +205,15 @@ void BM_TestRunOfTheFullKeepLevel(benchmark::State& state) {
         });
 
     double total_ms = 0;
+    int runs = 0;
     {
         const QuietStandardOutput quiet;
         for (auto _ : state) {
+            state.PauseTiming();
+            editor.levelEdit.SetBlockField(BlockField::Light, lights[runs++ % 2], EditColumn,
+                                           EditRow);
+            NoteLevelChanged(editor);
+            state.ResumeTiming();
             const Clock::time_point start = Clock::now();
             TestMapCommand(editor);
             total_ms += MsSince(start);
@@ -204,6 +224,10 @@ void BM_TestRunOfTheFullKeepLevel(benchmark::State& state) {
     }
     if (times.Games != static_cast<int>(state.iterations())) {
         state.SkipWithError("the chain did not reach the game on every run");
+        return;
+    }
+    if (editor.autosave.WrittenPath.empty()) {
+        state.SkipWithError("no autosave was written before the outside programs");
         return;
     }
     const double pauses_ms = static_cast<double>(times.Conversions) * FinishedPause_ms;
