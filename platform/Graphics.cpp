@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/LinePixels.h"
+
 namespace tavrok {
 
 namespace {
@@ -70,41 +72,23 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
 }
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2, uint16_t pattern, bool thick) {
-    // Bresenham, both end points included; the pattern runs from the first point.
-    const int dx = std::abs(x2 - x1);
-    const int dy = std::abs(y2 - y1);
-    const int stepX = x1 < x2 ? 1 : -1;
-    const int stepY = y1 < y2 ? 1 : -1;
-    const bool xMajor = dx >= dy;
-    int error = (xMajor ? dx : dy) / 2;
-    int x = x1;
-    int y = y1;
-    const int steps = xMajor ? dx : dy;
-    for (int i = 0; i <= steps; ++i) {
-        if ((pattern & (0x8000u >> (i & 15))) != 0) {
-            framebuffer_.Set(x, y, colour_);
-            if (thick) {
-                // A thick line is three pixels wide across its major direction.
-                framebuffer_.Set(xMajor ? x : x - 1, xMajor ? y - 1 : y, colour_);
-                framebuffer_.Set(xMajor ? x : x + 1, xMajor ? y + 1 : y, colour_);
-            }
-        }
-        if (xMajor) {
-            x += stepX;
-            error -= dy;
-            if (error < 0) {
-                y += stepY;
-                error += dx;
-            }
-        } else {
-            y += stepY;
-            error -= dx;
-            if (error < 0) {
-                x += stepX;
-                error += dy;
-            }
-        }
+    if (y1 == y2 && pattern == SolidLinePattern && !thick) {
+        PaintSpan(std::min(x1, x2), std::max(x1, x2), y1, colour_);  // every pixel of the row
+        return;
     }
+    // The pattern runs from the first point.
+    const bool xMajor = IsXMajorLine(x1, y1, x2, y2);
+    ForEachLinePixel(x1, y1, x2, y2, [&](int i, int x, int y) {
+        if ((pattern & (0x8000u >> (i & 15))) == 0) {
+            return;
+        }
+        framebuffer_.Set(x, y, colour_);
+        if (thick) {
+            // A thick line is three pixels wide across its major direction.
+            framebuffer_.Set(xMajor ? x : x - 1, xMajor ? y - 1 : y, colour_);
+            framebuffer_.Set(xMajor ? x : x + 1, xMajor ? y + 1 : y, colour_);
+        }
+    });
 }
 
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
@@ -136,28 +120,28 @@ bool Graphics::FillBit(int x, int y) const {
     return true;
 }
 
-void Graphics::FillSpan(int x1, int x2, int y) {
-    // Pattern bits are tied to screen positions; clear bits take the background colour 0.
+void Graphics::PaintSpan(int x1, int x2, int y, uint8_t colour) {
     const int from = std::max(x1, 0);
     const int to = std::min(x2, ScreenWidth - 1);
     if (y < 0 || y >= ScreenHeight || from > to) {
         return;
     }
+    const auto first = framebuffer_.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * ScreenWidth;
+    const auto begin = first + from;
+    const auto end = first + to + 1;
+    if (std::any_of(begin, end, [colour](uint8_t pixel) { return pixel != colour; })) {
+        std::fill(begin, end, colour);
+        ++framebuffer_.Generation;
+    }
+}
+
+void Graphics::FillSpan(int x1, int x2, int y) {
     if (fillStyle_ == FillStyle::Solid || fillStyle_ == FillStyle::Empty) {
-        // One colour for the whole span: filled at once, the screen's generation moved only
-        // when a pixel changed, as for single pixels.
-        const uint8_t colour = fillStyle_ == FillStyle::Solid ? fillColour_ : uint8_t{0};
-        const auto first =
-            framebuffer_.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * ScreenWidth;
-        const auto begin = first + from;
-        const auto end = first + to + 1;
-        if (std::any_of(begin, end, [colour](uint8_t pixel) { return pixel != colour; })) {
-            std::fill(begin, end, colour);
-            ++framebuffer_.Generation;
-        }
+        PaintSpan(x1, x2, y, fillStyle_ == FillStyle::Solid ? fillColour_ : uint8_t{0});
         return;
     }
-    for (int x = from; x <= to; ++x) {
+    // Pattern bits are tied to screen positions; clear bits take the background colour 0.
+    for (int x = std::max(x1, 0); x <= std::min(x2, ScreenWidth - 1); ++x) {
         framebuffer_.Set(x, y, FillBit(x, y) ? fillColour_ : uint8_t{0});
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Framebuffer.h"
+#include "GlyphPixels.h"
 #include "StrokeFont.h"
 
 namespace tavrok {
@@ -27,16 +28,6 @@ struct SavedImage {
     std::vector<uint8_t> Pixels;  // row by row from the top, left pixel first
     friend bool operator==(const SavedImage&, const SavedImage&) = default;
 };
-
-// How a text size scales the font's design units to pixels: x * XNum / XDen, y * YNum / YDen.
-struct TextScale {
-    int XNum = 33;
-    int XDen = 100;
-    int YNum = 2;
-    int YDen = 7;
-    friend bool operator==(const TextScale&, const TextScale&) = default;
-};
-TextScale ScaleOfTextSize(int size);
 
 class Graphics {
   public:
@@ -84,11 +75,13 @@ class Graphics {
     void DrawLine(int x1, int y1, int x2, int y2, uint16_t pattern, bool thick);
     bool FillBit(int x, int y) const;  // true: fill colour, false: background colour 0
     void FillSpan(int x1, int x2, int y);
-    void DrawGlyph(const Glyph& glyph, int penX_units, int originX, int originY,
-                   const TextScale& scale);
+    // Pixels x1..x2 of row y in one colour, clipped to the screen; the screen's
+    // generation moves once when any of them changed, as it does for single pixels.
+    void PaintSpan(int x1, int x2, int y, uint8_t colour);
 
     Framebuffer& framebuffer_;
     const StrokeFont& font_;
+    GlyphPixelCache glyphPixels_{font_};
     uint8_t colour_ = 15;
     LineStyle lineStyle_ = LineStyle::Solid;
     LineWidth lineWidth_ = LineWidth::Normal;

@@ -207,13 +207,15 @@ std::optional<StrokeFont> StrokeFont::LoadHershey(const std::string& path, std::
     return font;
 }
 
-const Glyph& StrokeFont::GlyphOf(char c) const {
+std::size_t StrokeFont::GlyphIndex(char c) {
     const int code = static_cast<unsigned char>(c);
     if (code < FirstChar || code >= FirstChar + GlyphCount) {
-        return glyphs_['?' - FirstChar];
+        return '?' - FirstChar;
     }
-    return glyphs_[static_cast<std::size_t>(code - FirstChar)];
+    return static_cast<std::size_t>(code - FirstChar);
 }
+
+const Glyph& StrokeFont::GlyphOf(char c) const { return glyphs_[GlyphIndex(c)]; }
 
 std::optional<StrokeFont> LoadDefaultFont(std::string* error) {
     std::vector<std::string> dirs = DataSearchDirectories();

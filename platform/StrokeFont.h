@@ -2,6 +2,7 @@
 // A stroked vector font: each glyph is a list of strokes on a small design grid, scaled by the
 // text size and drawn with lines. The glyphs come from a Hershey font file (.jhf).
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,6 +49,8 @@ class StrokeFont {
                                                  std::string* error = nullptr);
 
     const Glyph& GlyphOf(char c) const;  // printable ASCII; others draw as '?'
+    // Where the glyph of c stands among the GlyphCount glyphs (0 for space).
+    static std::size_t GlyphIndex(char c);
     const FontMetrics& Metrics() const { return metrics_; }
     int CapHeight() const { return metrics_.Baseline - metrics_.CapTop; }
 

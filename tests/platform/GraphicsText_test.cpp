@@ -1,5 +1,10 @@
-// Text placement and the fit of the editor's texts in the regions its screen gives them.
+// Text placement, the fit of the editor's texts in the regions its screen gives them, and the
+// pixels of the text against those of its strokes.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PixelTable.h"
 #include "TestFont.h"
@@ -210,6 +215,94 @@ TEST_F(GraphicsTextTest, EntryFieldHoldsTwentyThreeCharactersAtSizeFour) {
         const test::InkBox ink = InkOfText(481, 437, shown);
         EXPECT_LE(ink.Right, 629) << shown;
         EXPECT_LE(ink.Bottom, 465) << shown;
+    }
+}
+
+// The text as its strokes say, glyph by glyph from (left, top): every point scaled by the text
+// size and rounded halves away from zero, consecutive points joined by solid lines of width 1,
+// a stroke of one point a single pixel.
+void DrawStrokes(Graphics& g, const StrokeFont& font, int left, int top, std::string_view text) {
+    const TextScale scale = ScaleOfTextSize(g.TextSize());
+    const auto round = [](long long num, int den) {
+        return static_cast<int>(num >= 0 ? (num + den / 2) / den : -((-num + den / 2) / den));
+    };
+    g.SetLineStyle(LineStyle::Solid, LineWidth::Normal);
+    int pen = 0;
+    for (char c : text) {
+        const Glyph& glyph = font.GlyphOf(c);
+        const auto at = [&](std::pair<int, int> point) {
+            const auto [x, y] = point;
+            return std::pair{
+                left + round(static_cast<long long>(pen + x - glyph.Left) * scale.XNum, scale.XDen),
+                top + round(static_cast<long long>(y - font.Metrics().TopLine) * scale.YNum,
+                            scale.YDen)};
+        };
+        for (const GlyphStroke& stroke : glyph.Strokes) {
+            if (stroke.Points.size() == 1) {
+                const auto [x, y] = at(stroke.Points[0]);
+                g.PutPixel(x, y, g.Colour());
+            }
+            for (std::size_t i = 1; i < stroke.Points.size(); ++i) {
+                const auto [x1, y1] = at(stroke.Points[i - 1]);
+                const auto [x2, y2] = at(stroke.Points[i]);
+                g.Line(x1, y1, x2, y2);
+            }
+        }
+        pen += glyph.Advance();
+    }
+}
+
+// Every glyph in every size and colour the editor writes text in, on lines that start it at
+// ever other pens, and on lines cut by each edge of the screen: the kept glyph pixels put on
+// exactly the pixels of the strokes, and the screen counts a change only when one was made.
+TEST(GraphicsTextPixels, TextPutsOnExactlyThePixelsOfItsStrokes) {
+    std::string all;
+    for (int c = StrokeFont::FirstChar; c < StrokeFont::FirstChar + StrokeFont::GlyphCount; ++c) {
+        all += static_cast<char>(c);
+    }
+    struct Place {
+        int Left;
+        int Top;
+        std::size_t From;  // the line starts this far into the characters, then wraps round
+    };
+    std::vector<Place> places;
+    for (std::size_t line = 0; line < 14; ++line) {
+        places.push_back({static_cast<int>(line) - 3, 10 + static_cast<int>(line) * 30, line * 7});
+    }
+    places.push_back({ScreenWidth - 150, 200, 0});
+    places.push_back({100, -6, 30});
+    places.push_back({100, ScreenHeight - 4, 60});
+    const StrokeFont& font = test::EditorFont();
+    // 245 the panels' text, 200 the hot keys, 252 white, 15 the default colour; 0 on a face of
+    // 211 writes the background colour over something.
+    for (const auto& [colour, background] :
+         {std::pair<uint8_t, uint8_t>{245, 0}, {200, 0}, {252, 0}, {15, 0}, {0, 211}}) {
+        for (int size : {0, 2, 4}) {
+            Framebuffer drawn;
+            Framebuffer expected;
+            drawn.Pixels.fill(background);
+            expected.Pixels.fill(background);
+            Graphics text(drawn, font);
+            Graphics strokes(expected, font);
+            for (Graphics* g : {&text, &strokes}) {
+                g->SetColour(colour);
+                g->SetTextSize(size);
+                g->SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+            }
+            for (const Place& place : places) {
+                const std::string line = all.substr(place.From) + all.substr(0, place.From);
+                const uint64_t before = drawn.Generation;
+                text.OutTextXY(place.Left, place.Top, line);
+                text.OutTextXY(place.Left, place.Top, line);
+                DrawStrokes(strokes, font, place.Left, place.Top, line);
+                EXPECT_GT(drawn.Generation, before) << "the line at " << place.Top << " drew";
+            }
+            EXPECT_TRUE(drawn.Pixels == expected.Pixels)
+                << "colour " << int{colour} << ", size " << size;
+            const uint64_t before = drawn.Generation;
+            text.OutTextXY(places[0].Left, places[0].Top, all.substr(places[0].From));
+            EXPECT_EQ(drawn.Generation, before) << "the same text again changes nothing";
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PixelTable.h"
 #include "TestFont.h"
 
@@ -30,6 +32,18 @@ TEST_F(GraphicsTest, LinesIncludeBothEndsInEitherDirection) {
                                              "..........",
                                              "#.........",
                                          }));
+}
+
+TEST_F(GraphicsTest, LinesAreClippedToTheScreen) {
+    g.Line(-5, 0, 2, 0);
+    g.Line(ScreenWidth + 5, 1, ScreenWidth - 2, 1);
+    g.Line(-3, 5, 1, 3);  // sloped: only the part on the screen
+    g.Line(0, -1, 9, -1);
+    g.Line(0, ScreenHeight, 9, ScreenHeight);
+    EXPECT_EQ(PixelRows(fb, 0, 0, 3, 4), (Rows{"###.", "....", "....", ".#..", "#..."}));
+    EXPECT_EQ(PixelRows(fb, ScreenWidth - 3, 0, ScreenWidth - 1, 1), (Rows{"...", ".##"}));
+    EXPECT_EQ(std::count(fb.Pixels.begin(), fb.Pixels.end(), 15), 3 + 2 + 2)
+        << "nothing of the lines off the screen wraps onto it";
 }
 
 TEST_F(GraphicsTest, SlopedLinesStepOncePerMajorPixel) {
