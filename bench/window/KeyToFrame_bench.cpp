@@ -1,6 +1,6 @@
 // From a key event to the changed frame in the real window: a key event is put into SDL's
 // queue, the main loop's pass reads and runs it, and the time is taken when the first frame
-// after it has been presented. Needs a display (bench/window/under_xvfb.sh gives one).
+// after it has been presented. Needs a display (tests/e2e/under_xvfb.sh gives one).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

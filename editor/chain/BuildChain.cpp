@@ -408,6 +408,9 @@ void RunSetup(Editor& editor) {
     }
     SpawnResult result;
     if (setup) result = RunOutsideProgram(editor, {*setup});
+    // Setting the screen up again classifies the wall shapes; they change through the level's
+    // edit door first, so that the change is one the history knows.
+    editor.levelEdit.ClassifyWallShapes();
     SetupScreen(editor, true);
     // The settings program sets the directories; the level in use stays the current file.
     const BoundedText<255> lastFile = editor.core.settings.LastFile;

@@ -8,40 +8,16 @@
 #include <vector>
 
 #include "EditorTestSession.h"
+#include "KeyTableCases.h"
 #include "editor/EditorMain.h"
 #include "editor/MainLoop.h"
 #include "editor/commands/KeyTable.h"
 #include "editor/panels/Screen.h"
 
-namespace tavrok {
-// How a failed case names its key (gtest finds it next to KeyBinding).
-static void PrintTo(const KeyBinding& binding, std::ostream* os) {
-    *os << CommandName(binding.Id) << " on key 0x" << std::hex << binding.Key;
-}
-}  // namespace tavrok
-
 namespace tavrok::test {
 namespace {
 
 using keys::CharKey;
-
-void FillAroundTheCursor(Level& level) {
-    for (int y = 19; y <= 21; ++y) {
-        for (int x = 19; x <= 21; ++x) {
-            Block& b = *MutableBlockAt(level, x, y);
-            b.Shape = 1;
-            b.Light = 2;
-            b.Sound = 1;
-            b.Object = 3;
-            b.Entity = 4;
-            b.Architecture = 4;
-            b.Baddie = 1;
-            b.Angle = 3;
-            b.Plugin = 1;
-        }
-    }
-    AddMessage(level, 20, 20, 1, "here");
-}
 
 class CommandLevelChanges : public ::testing::TestWithParam<KeyBinding> {};
 

@@ -10,6 +10,7 @@
 
 #include "ChainTestSupport.h"
 #include "EditorTestSession.h"
+#include "KeyTableCases.h"
 #include "core/BlockEdits.h"
 #include "core/LevelFile.h"
 #include "editor/EditorMain.h"
@@ -20,34 +21,10 @@
 #include "editor/panels/Screen.h"
 #include "editor/view/MapView.h"
 
-namespace tavrok {
-// How a failed case names its key (gtest finds it next to KeyBinding).
-static void PrintTo(const KeyBinding& binding, std::ostream* os) {
-    *os << CommandName(binding.Id) << " on key 0x" << std::hex << binding.Key;
-}
-}  // namespace tavrok
-
 namespace tavrok::test {
 namespace {
 
 using keys::CharKey;
-
-// Something in every field around (20, 20), with unclassified shapes, a target and a message.
-void FillAroundTheCursor(Level& level) {
-    for (int y = 19; y <= 21; ++y) {
-        for (int x = 19; x <= 21; ++x) {
-            Block& b = *MutableBlockAt(level, x, y);
-            b = Block{.Shape = 1, .Light = 2, .Sound = 1, .Object = 3, .Entity = 4};
-            b.Architecture = 4;
-            b.Baddie = 1;
-            b.Angle = 3;
-            b.Plugin = 1;
-        }
-    }
-    MutableBlockAt(level, 19, 19)->TargetX = 21;
-    MutableBlockAt(level, 19, 19)->TargetY = 21;
-    AddMessage(level, 20, 20, 1, "here");
-}
 
 bool StatusShows(const EditorSession& session, std::string_view text) {
     return session.StatusBarDifference(text).empty();
