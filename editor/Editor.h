@@ -61,8 +61,15 @@ struct LevelFileState {
     // Counts every change to the level (a step, an undo, a redo, an open); the autosave
     // writes only a level that changed since it last wrote.
     uint64_t Changes = 0;
-    // The window title last set.
+    // Counts the saves (and opens) that set Saved.
+    uint64_t Saves = 0;
+    // The window title last set, and the changes, saves and file name it was made for: the
+    // title is made again only when one of them moved.
     std::string Title;
+    uint64_t TitleChanges = 0;
+    uint64_t TitleSaves = 0;
+    std::string TitleFile;
+    bool TitleSet = false;
 };
 
 struct AutosaveState {

@@ -31,6 +31,7 @@ bool HasUnsavedChanges(const Editor& editor) {
 
 void MarkLevelSaved(Editor& editor) {
     editor.levelFile.Saved = editor.core.level;
+    ++editor.levelFile.Saves;
     UpdateWindowTitle(editor);
 }
 
@@ -38,6 +39,7 @@ void MarkLevelOpened(Editor& editor) {
     editor.history.Clear();
     editor.levelFile.Opened = true;
     editor.levelFile.Saved = editor.core.level;
+    ++editor.levelFile.Saves;
     NoteLevelChanged(editor);
 }
 
@@ -47,10 +49,22 @@ void NoteLevelChanged(Editor& editor) {
 }
 
 void UpdateWindowTitle(Editor& editor) {
+    LevelFileState& file = editor.levelFile;
+    // Every command ends here, a cursor move too: the level is compared with its file only
+    // when it changed, was saved or was given another file name since the title was made.
+    const std::string_view name = editor.core.settings.LastFile.view();
+    if (file.TitleSet && file.TitleChanges == file.Changes && file.TitleSaves == file.Saves &&
+        file.TitleFile == name) {
+        return;
+    }
+    file.TitleSet = true;
+    file.TitleChanges = file.Changes;
+    file.TitleSaves = file.Saves;
+    file.TitleFile = name;
     std::string title = WindowTitle(editor);
-    if (title == editor.levelFile.Title) return;
+    if (title == file.Title) return;
     editor.platform.SetTitle(title);
-    editor.levelFile.Title = std::move(title);
+    file.Title = std::move(title);
 }
 
 bool OfferToSave(Editor& editor) {
