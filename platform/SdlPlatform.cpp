@@ -31,12 +31,6 @@ SdlPlatform::~SdlPlatform() {
     if (audioStarted_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-    }
-    if (renderer_ != nullptr) {
-        SDL_DestroyRenderer(renderer_);
-    }
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
     }
@@ -55,7 +49,10 @@ bool SdlPlatform::Open(std::string* error) {
     };
     // Ctrl-C in the terminal ends the program as usual instead of arriving as a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window's own surface, sent to an X display through shared memory: a frame costs the
+    // rows that changed. The accelerated form would draw the whole window again on every
+    // frame, which on a display without a graphics card is several times slower.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Without a Wayland session, go straight to X11: probing Wayland first makes libwayland
     // print its own complaint about XDG_RUNTIME_DIR before our one line.
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
@@ -87,17 +84,8 @@ bool SdlPlatform::Open(std::string* error) {
         return fail("cannot open a window");
     }
     SDL_SetWindowMinimumSize(window_, ScreenWidth / 2, ScreenHeight / 2);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ == nullptr) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer_ == nullptr) {
+    if (SDL_GetWindowSurface(window_) == nullptr) {
         return fail("cannot draw in the window");
-    }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 ScreenWidth, ScreenHeight);
-    if (texture_ == nullptr) {
-        return fail("cannot make the screen texture");
     }
     SDL_StartTextInput();
     return true;
@@ -355,34 +343,9 @@ void SdlPlatform::PresentIfChanged() {
 
 void SdlPlatform::Present() {
     presentedGeneration_ = framebuffer_.Generation;
+    const bool wholeWindow = needPresent_;
     needPresent_ = false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
-        return;
-    }
-    // The palette is applied here, at present time, as the VGA DAC did while scanning out.
-    const std::array<uint32_t, 256> colours = PresentColours(framebuffer_.Colours);
-    for (int y = 0; y < ScreenHeight; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * pitch);
-        const uint8_t* source =
-            framebuffer_.Pixels.data() + static_cast<std::ptrdiff_t>(y) * ScreenWidth;
-        for (int x = 0; x < ScreenWidth; ++x) {
-            row[x] = colours[source[x]];
-        }
-    }
-    SDL_UnlockTexture(texture_);
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    const ViewRect view = LetterboxRect(outputWidth, outputHeight);
-    const SDL_Rect target{view.X, view.Y, view.Width, view.Height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
-    if (presentObserver_) {
+    if (picture_.Show(window_, framebuffer_, wholeWindow) && presentObserver_) {
         presentObserver_();
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/MouseEvents.h"
 #include "platform/Platform.h"
 #include "platform/SdlKeyMap.h"
+#include "platform/WindowPicture.h"
 
 namespace tavrok {
 
@@ -51,7 +52,7 @@ class SdlPlatform : public Platform {
     void SetTitle(const std::string& title) override;
 
     SDL_Window* Window() const { return window_; }
-    // Called after every frame shown in the window (for measuring how soon a change shows).
+    // Called after every frame sent to the window (for measuring how soon a change shows).
     void SetPresentObserver(std::function<void()> observer) {
         presentObserver_ = std::move(observer);
     }
@@ -73,8 +74,7 @@ class SdlPlatform : public Platform {
 
     const Framebuffer& framebuffer_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    WindowPicture picture_;
     bool videoStarted_ = false;
     bool audioStarted_ = false;
     bool shown_ = false;
