@@ -1,4 +1,5 @@
 // Triggers shaped like the block's floor slab: block messages and the level exit.
+#include "../core/BlockCodes.h"
 #include "BlockGeometry.h"
 #include "Entities.h"
 
@@ -20,7 +21,7 @@ void WriteMessageTrigger(Conversion& run, int x, int y) {
 }
 
 void WriteLevelExit(Conversion& run, int x, int y) {
-    if (BlockAt(run.level, x, y).Entity != 16) return;
+    if (BlockAt(run.level, x, y).Entity != entity_code::EndOfLevel) return;
     run.map.WriteLine("{");
     run.map.WriteKeyValues("trigger_changelevel", {{"map", run.level.NextMap.view()}});
     WriteFloor(run, x, y);

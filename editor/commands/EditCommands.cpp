@@ -5,6 +5,7 @@
 #include "core/BlockEdits.h"
 #include "editor/UnsavedChanges.h"
 #include "editor/panels/ItemPanel.h"
+#include "editor/panels/ScreenLayout.h"
 #include "editor/view/MapView.h"
 
 namespace tavrok {
@@ -14,6 +15,12 @@ namespace {
 constexpr uint32_t TargetSetWait_ms = 500;
 constexpr std::size_t MessageLength = MessageTextLength;  // 64
 constexpr std::size_t MessageVisible = 23;
+
+// The M or R button beside a line of the Current Block Info panel.
+void PressBlockInfoButton(Widgets& widgets, int line, std::string_view letter) {
+    const ScreenPoint at = layout::BlockInfoButton(line).Rect.TopLeft();
+    widgets.PressButton(letter, at.X, at.Y);
+}
 
 void DrawCurrentBlock(Editor& editor) {
     DrawBlock(editor.graphics, editor.core.level, editor.map.viewport, editor.map.CursorColumn,
@@ -75,7 +82,7 @@ void StartNewMap(Editor& editor, bool ask) {
 }
 
 void StartTargeting(Editor& editor) {
-    editor.widgets.PressButton("R", 473, 354);
+    PressBlockInfoButton(editor.widgets, layout::BlockInfoTargetLine, "R");
     editor.widgets.InfoBox("Set Target", "", "Go on the block that", "will be the current block's",
                            "target and press ENTER", "");
     Targeting& targeting = editor.targeting;
@@ -106,7 +113,7 @@ void EditBlockMessage(Editor& editor) {
     const int x = editor.map.CursorColumn;
     const int y = editor.map.CursorRow;
     Widgets& widgets = editor.widgets;
-    widgets.PressButton("M", 473, 340);
+    PressBlockInfoButton(widgets, layout::BlockInfoMessageLine, "M");
     widgets.ShowNotice("*Enter a blank to remove*", "", "Enter Messsage:");
     const std::string text =
         widgets.EditText(FindMessage(editor.core.level, x, y), MessageLength, MessageVisible);
