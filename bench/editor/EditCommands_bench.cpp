@@ -1,7 +1,8 @@
-// A drop on a block with its "redraw around the block", against what that redraw is made of:
-// the wall-shape pass over the whole grid and five DrawBlocks (the block and its four
-// neighbours), measured in the same run. Each drop changes the block, a door and an ordinary
-// block in turn, so that every pass really rewrites the level.
+// A drop on a block with its "redraw around the block", alone and as the SPACE command with
+// its undo step, against what that redraw is made of: the wall-shape pass over the whole grid
+// and five DrawBlocks (the block and its four neighbours), measured in the same run. Each drop
+// changes the block, a door and an ordinary block in turn, so that every pass really rewrites the
+// level.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,7 +11,9 @@
 #include "core/Level.h"
 #include "core/WallShapes.h"
 #include "editor/Editor.h"
+#include "editor/EditorMain.h"
 #include "editor/commands/EditCommands.h"
+#include "editor/commands/RunCommand.h"
 #include "editor/view/MapView.h"
 #include "platform/Graphics.h"
 #include "platform/HeadlessPlatform.h"
@@ -70,6 +73,26 @@ void BM_DropWithRedrawAroundTheBlock(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DropWithRedrawAroundTheBlock)
+    ->Repetitions(9)
+    ->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same drop as SPACE runs it in the editor: through the wired command, so that the undo
+// step it makes (the level as it was, and what the drop changed) is counted too.
+void BM_DropCommandWithItsUndoStep(benchmark::State& state) {
+    BenchEditor bench;
+    WireEditor(bench.editor);
+    PanelSelection& selection = bench.editor.panelSelection;
+    selection.CurrentCategory = 1;
+    int type = 0;
+    for (auto _ : state) {
+        selection.Selections[0] = static_cast<uint8_t>(type++ % 2 == 0 ? 3 : 1);  // Door NS, Normal
+        RunCommand(bench.editor, Command::DropItem);
+        benchmark::DoNotOptimize(bench.framebuffer->Pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DropCommandWithItsUndoStep)
     ->Repetitions(9)
     ->DisplayAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
