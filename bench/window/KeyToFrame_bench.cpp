@@ -15,6 +15,7 @@
 #include "core/Level.h"
 #include "editor/EditorMain.h"
 #include "editor/MainLoop.h"
+#include "editor/UnsavedChanges.h"
 #include "editor/panels/Screen.h"
 #include "platform/Framebuffer.h"
 #include "platform/Graphics.h"
@@ -111,6 +112,8 @@ WindowEditor* SharedEditor(benchmark::State& state) {
 // Runs one key with its answers: its key code and the seconds from putting its event into
 // the queue to the first frame sent to the window after it (negative when none came).
 std::pair<KeyCode, double> TimeKey(WindowEditor& window, const TimedKey& step) {
+    // Each key starts from a saved level, so that no key asks about unsaved changes first.
+    MarkLevelSaved(*window.editor);
     SDL_Event event = step.Key;
     window.answers = &step.Answers;
     window.firstPresent = 0;
