@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         FatalCase{"NoPaletteFile",
                   [](EditorSession& s) {
-                      s.editor.findDataFile = [&s](std::string_view name) {
+                      s.editor.findDataFile = [](std::string_view name) {
                           return name == PaletteFileName ? "none.plt" : FindDataFile(name);
                       };
                   },
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{
             "NoIconFile",
             [](EditorSession& s) {
-                s.editor.findDataFile = [&s](std::string_view name) {
+                s.editor.findDataFile = [](std::string_view name) {
                     return name == IconOnFileName ? "none.IIN" : FindDataFile(name);
                 };
             },
