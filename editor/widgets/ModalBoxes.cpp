@@ -55,8 +55,10 @@ void Widgets::InfoBox(std::string_view title, std::string_view line1, std::strin
     for (std::size_t i = 0; i < lines.size(); ++i) {
         graphics_.OutTextXY(BoxTextX, InfoBoxLineY(static_cast<int>(i)), lines[i]);
     }
-    // The "Ok" is written in the colour the button's bevel leaves, its dark edge.
+    // The "Ok" is written in the text colour: the colour the button's bevel leaves, its dark
+    // edge, does not read on the panel face.
     DrawBevel(InfoBoxOkButton, BevelRaised);
+    graphics_.SetColour(WidgetColour::Text);
     graphics_.OutTextXY(InfoBoxOkText.X, InfoBoxOkText.Y, "Ok");
     platform_.ReadChar();
     graphics_.PutImage(InfoBoxSaved.X1, InfoBoxSaved.Y1, infoBoxBuffer_.Image);

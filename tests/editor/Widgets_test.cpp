@@ -188,8 +188,9 @@ TEST(InfoBox, DrawsTheMessageAndWaitsForOneKey) {
     EXPECT_EQ(screen.Pixel(305, 272), 210) << "Ok button";
     EXPECT_GT(CountColour(*screen.framebuffer, 245, 290, 198, 350, 212), 0) << "title";
     EXPECT_EQ(CountColour(*screen.framebuffer, 245, 200, 226, 440, 234), 0) << "line 2 empty";
-    EXPECT_GT(CountColour(*screen.framebuffer, 212, 310, 273, 330, 280), 0)
-        << "Ok in the colour the button's bevel leaves";
+    EXPECT_GT(CountColour(*screen.framebuffer, 245, 310, 273, 330, 280), 0) << "Ok in text colour";
+    EXPECT_EQ(CountColour(*screen.framebuffer, 212, 312, 274, 328, 279), 0)
+        << "no Ok in the bevel's dark edge, which does not read on the face";
 
     WidgetScreen again;
     again.platform.QueueKeys({CharKey('x'), CharKey('y')});
