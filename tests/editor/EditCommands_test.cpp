@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "EditorTestSession.h"
+#include "WiredEditorTest.h"
 #include "core/WallShapes.h"
 #include "editor/EditorMain.h"
 #include "editor/MainLoop.h"
@@ -20,23 +20,8 @@ namespace {
 
 using keys::CharKey;
 
-struct EditingTest : ::testing::Test {
-    void SetUp() override {
-        WireEditor(editor);
-        SetupScreen(editor, true);
-    }
-    // One pass per key; keys a box or the text field reads come from the queue.
-    void Press(std::initializer_list<KeyCode> keys) {
-        for (KeyCode key : keys) {
-            ASSERT_TRUE(RunPass(editor, key));
-        }
-    }
+struct EditingTest : WiredEditorTest {
     void Answer(std::initializer_list<KeyCode> keys) { session.platform.QueueKeys(keys); }
-    void Place(int column, int row) {
-        editor.map.CursorColumn = column;
-        editor.map.CursorRow = row;
-        Press({0});
-    }
     Block& At(int x, int y) { return *MutableBlockAt(level(), x, y); }
     Level& level() { return editor.core.level; }
     // The level as it now is, drawn on the screen.
@@ -53,10 +38,6 @@ struct EditingTest : ::testing::Test {
         return FirstDifference(*session.framebuffer, *reference.framebuffer, ViewLeft, ViewTop,
                                ViewRight, ViewBottom);
     }
-    std::string StatusIs(std::string_view text) { return session.StatusBarDifference(text); }
-
-    EditorSession session;
-    Editor& editor = session.editor;
 };
 
 // A room of blocks around (20, 20), the drop and delete tests' neighbourhood.

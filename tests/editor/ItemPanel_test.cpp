@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "EditorTestSession.h"
 #include "ScreenText.h"
+#include "WiredEditorTest.h"
 #include "core/LevelCore.h"
 #include "editor/EditorMain.h"
 #include "editor/MainLoop.h"
@@ -18,17 +18,13 @@ namespace {
 
 using keys::CharKey;
 
-struct ItemPanelTest : ::testing::Test {
+struct ItemPanelTest : WiredEditorTest {
     // Plug-in files written into the session's directory before the level core starts.
     virtual void WritePlugins() {}
     void SetUp() override {
         WritePlugins();
         StartLevelCore(editor.core);
-        WireEditor(editor);
-        SetupScreen(editor, true);
-    }
-    void Press(std::initializer_list<KeyCode> keys) {
-        for (KeyCode key : keys) ASSERT_TRUE(RunPass(editor, key));
+        WiredEditorTest::SetUp();
     }
     // Row 1..8 of Map Tools shows exactly this text.
     std::string RowShows(int category, const std::string& text) {
@@ -40,19 +36,12 @@ struct ItemPanelTest : ::testing::Test {
         const int y = 84 + 12 * row;
         return TextDifference(screen, {486, y, 634, y + 11}, {TextAt({491, y}, text)});
     }
-    std::string StatusShows(std::string_view text) {
-        ReferenceScreen reference;
-        reference.widgets.ShowStatus(text);
-        return FirstDifference(screen, *reference.framebuffer, 40, 450, 415, 466);
-    }
     bool MarkerAt(int category) {
         const int y = 153 + 12 * category;
         return session.Pixel(472, y) == 252 && session.Pixel(473, y) == 252 &&
                CountColour(screen, 252, 472, 158, 474, 255) == 2;
     }
 
-    EditorSession session;
-    Editor& editor = session.editor;
     const Framebuffer& screen = *session.framebuffer;
 };
 
@@ -173,12 +162,12 @@ TEST_F(ItemPanelTest, NextStyleWrapsWithItsStatusTextAndRenamesTheStyleExtra) {
     Press({CharKey('t')});
     EXPECT_EQ(editor.core.level.Style, 2);
     EXPECT_EQ(PropertyShows(1, "Gothic Stone"), "");
-    EXPECT_EQ(StatusShows("Typ #2/2: Castle halls in old stone"), "");
+    EXPECT_EQ(StatusIs("Typ #2/2: Castle halls in old stone"), "");
     EXPECT_EQ(editor.architectureLabels[3], "Style as no extra");
     EXPECT_EQ(RowShows(6, "Style as no extra"), "");
     Press({CharKey('T')});
     EXPECT_EQ(editor.core.level.Style, 1) << "after the last style comes the first";
-    EXPECT_EQ(StatusShows("Typ #1/2: " + std::string(editor.core.styles.Slot(1).StyleDescription)),
+    EXPECT_EQ(StatusIs("Typ #1/2: " + std::string(editor.core.styles.Slot(1).StyleDescription)),
               "");
 }
 

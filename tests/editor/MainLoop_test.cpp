@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EditorTestSession.h"
+#include "WiredEditorTest.h"
 #include "editor/EditorMain.h"
 #include "editor/panels/ImageFile.h"
 #include "editor/panels/Screen.h"
@@ -13,26 +13,7 @@ namespace {
 
 using keys::CharKey;
 
-struct MainLoopTest : ::testing::Test {
-    void SetUp() override {
-        WireEditor(editor);
-        SetupScreen(editor, true);
-    }
-    // One pass per key.
-    void Press(std::initializer_list<KeyCode> keys) {
-        for (KeyCode key : keys) {
-            ASSERT_TRUE(RunPass(editor, key));
-        }
-    }
-    void Place(int column, int row) {
-        editor.map.CursorColumn = column;
-        editor.map.CursorRow = row;
-        Press({0});
-    }
-    std::string StatusIs(std::string_view text) { return session.StatusBarDifference(text); }
-
-    EditorSession session;
-    Editor& editor = session.editor;
+struct MainLoopTest : WiredEditorTest {
     EditorHooks& hooks = editor.hooks;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EditorTestSession.h"
+#include "WiredEditorTest.h"
 #include "core/FileError.h"
 #include "editor/EditorMain.h"
 #include "editor/HaltSignal.h"
@@ -17,10 +17,9 @@ using keys::CharKey;
 
 MouseState At(int x, int y, bool left = false, bool right = false) { return {left, right, x, y}; }
 
-struct MouseTest : ::testing::Test {
+struct MouseTest : WiredEditorTest {
     void SetUp() override {
-        WireEditor(editor);
-        SetupScreen(editor, true);
+        WiredEditorTest::SetUp();
         ClearPointerImages(editor.mouse.pointer);
         underPointer = *session.framebuffer;
     }
@@ -66,8 +65,6 @@ struct MouseTest : ::testing::Test {
         return "";
     }
 
-    EditorSession session;
-    Editor& editor = session.editor;
     Framebuffer underPointer;
     std::vector<std::pair<Command, int>> ran;
 };
