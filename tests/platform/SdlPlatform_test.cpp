@@ -40,16 +40,24 @@ TEST(SdlPlatform, WithoutADisplayCreationFailsWithAReason) {
     EXPECT_NE(error.find("cannot open a display"), std::string::npos) << error;
 }
 
-TEST(SdlPlatform, OpensShowsAndHidesAWindowOnADisplay) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "no DISPLAY";
+// The platform's window, on the display there is; the test is skipped without one.
+struct SdlWindow : ::testing::Test {
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "no DISPLAY";
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::string error;
+        platform = SdlPlatform::Create(fb, &error);
+        ASSERT_NE(platform, nullptr) << error;
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    [[maybe_unused]] const DisplayLibraryAllocations ignored;
+
+    DisplayLibraryAllocations ignored;  // for the life of the test
     Framebuffer fb;
-    std::string error;
-    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(fb, &error);
-    ASSERT_NE(platform, nullptr) << error;
+    std::unique_ptr<SdlPlatform> platform;
+};
+
+TEST_F(SdlWindow, OpensShowsAndHidesAWindowOnADisplay) {
     EXPECT_FALSE(platform->InGraphicsMode());
     platform->EnterGraphicsMode();
     EXPECT_TRUE(platform->InGraphicsMode());
@@ -69,16 +77,7 @@ TEST(SdlPlatform, OpensShowsAndHidesAWindowOnADisplay) {
     EXPECT_EQ(SDL_GetWindowFlags(platform->Window()) & SDL_WINDOW_SHOWN, 0u);
 }
 
-TEST(SdlPlatform, ClosingTheWindowArrivesAsEsc) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "no DISPLAY";
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    [[maybe_unused]] const DisplayLibraryAllocations ignored;
-    const Framebuffer fb;
-    std::string error;
-    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(fb, &error);
-    ASSERT_NE(platform, nullptr) << error;
+TEST_F(SdlWindow, ClosingTheWindowArrivesAsEsc) {
     platform->EnterGraphicsMode();
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -86,16 +85,7 @@ TEST(SdlPlatform, ClosingTheWindowArrivesAsEsc) {
     EXPECT_EQ(platform->ReadKey(), keys::Esc);
 }
 
-TEST(SdlPlatform, TheMouseServiceHidesTheSystemPointerWhileItRuns) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "no DISPLAY";
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    [[maybe_unused]] const DisplayLibraryAllocations ignored;
-    Framebuffer fb;
-    std::string error;
-    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(fb, &error);
-    ASSERT_NE(platform, nullptr) << error;
+TEST_F(SdlWindow, TheMouseServiceHidesTheSystemPointerWhileItRuns) {
     platform->EnterGraphicsMode();
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
     platform->StartMouse();
