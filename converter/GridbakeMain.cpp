@@ -42,7 +42,7 @@ constexpr std::string_view HelpText =
     "start-up; 2 a bad option; 3 --check found something; otherwise the I/O error code\n"
     "of the failure (2 a missing file, 28 a full disk), 201..204 a bad plug-in or level.\n";
 
-constexpr OptionSpec GridbakeOptions[] = {{"check", false}, {"seed", true}};
+constexpr KnownOption GridbakeOptions[] = {{"check", false}, {"seed", true}};
 
 int NoLevelGiven(const GridbakeEnvironment& env) {
     env.out << "Error: no .lev file given !\n";

@@ -5,7 +5,7 @@
 namespace tavrok {
 
 CommandOptions ParseCommandOptions(const std::vector<std::string>& args,
-                                   std::span<const OptionSpec> known) {
+                                   std::span<const KnownOption> known) {
     CommandOptions options;
     auto fail = [&options](std::string message) {
         if (options.Error.empty()) options.Error = std::move(message);
@@ -31,11 +31,11 @@ CommandOptions ParseCommandOptions(const std::vector<std::string>& args,
             (name == "help" ? options.Help : options.Version) = true;
             continue;
         }
-        const auto spec = std::find_if(known.begin(), known.end(),
-                                       [&name](const OptionSpec& s) { return s.Name == name; });
-        if (spec == known.end()) {
+        const auto option = std::find_if(known.begin(), known.end(),
+                                         [&name](const KnownOption& k) { return k.Name == name; });
+        if (option == known.end()) {
             fail("unknown option '--" + name + "'");
-        } else if (!spec->TakesValue) {
+        } else if (!option->TakesValue) {
             if (equals != std::string::npos) fail("option '--" + name + "' takes no value");
             options.Values[name] = "";
         } else if (equals != std::string::npos) {

@@ -11,7 +11,7 @@
 
 namespace tavrok {
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view Name;  // without the leading "--"
     bool TakesValue = false;
 };
@@ -30,7 +30,7 @@ struct CommandOptions {
 
 // args: the arguments after the program name. A lone "-" is an operand (a file name).
 CommandOptions ParseCommandOptions(const std::vector<std::string>& args,
-                                   std::span<const OptionSpec> known);
+                                   std::span<const KnownOption> known);
 
 // The line of a bad command line: "<program>: <error> (<program> --help lists the options)".
 std::string UsageErrorLine(std::string_view program, std::string_view error);

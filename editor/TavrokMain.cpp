@@ -35,7 +35,7 @@ constexpr std::string_view HelpText =
     "Exit status: 0 after a confirmed quit or a written picture; 1 a fatal error, no\n"
     "display or a picture that cannot be written; 2 a bad option.\n";
 
-constexpr OptionSpec TavrokOptionSpecs[] = {{"render", true}, {"zoom", true}, {"at", true}};
+constexpr KnownOption TavrokKnownOptions[] = {{"render", true}, {"zoom", true}, {"at", true}};
 
 // A whole number lo..hi written in decimal digits only.
 std::optional<int> WholeNumber(std::string_view text, int lo, int hi) {
@@ -104,7 +104,7 @@ int RenderPicture(const RenderRequest& request) {
 }  // namespace
 
 int TavrokMain(const std::vector<std::string>& args) {
-    const CommandOptions options = ParseCommandOptions(args, TavrokOptionSpecs);
+    const CommandOptions options = ParseCommandOptions(args, TavrokKnownOptions);
     if (options.Help) {
         std::cout << HelpText << std::flush;
         return 0;

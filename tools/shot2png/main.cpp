@@ -32,7 +32,7 @@ constexpr std::string_view HelpText =
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n";
 
-constexpr OptionSpec Options[] = {{"palette", true}};
+constexpr KnownOption Options[] = {{"palette", true}};
 constexpr std::size_t ShotBytes = static_cast<std::size_t>(ScreenWidth) * ScreenHeight;
 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
