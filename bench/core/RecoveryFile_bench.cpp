@@ -6,29 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "EditorLevels.h"
 #include "core/RecoveryFile.h"
-#include "core/WallShapes.h"
 
 namespace tavrok {
 namespace {
-
-Level FullLevel() {
-    Level level(EditorMessageSlots);
-    ClearGrid(level);
-    ResetMessages(level);
-    for (int i = 0; i < BlockCount; ++i) {
-        Block& block = level.Grid[static_cast<std::size_t>(i)];
-        block.Shape = 1;
-        block.Light = static_cast<uint8_t>(1 + i % 13);
-        block.Object = static_cast<uint8_t>(i % 25);
-        block.Baddie = static_cast<uint8_t>(i % 3);
-    }
-    for (int i = 1; i <= EditorMessageSlots; ++i)
-        AddMessage(level, i % 50 + 1, i / 50 + 1, 1,
-                   "A message of some length for block " + std::to_string(i));
-    ClassifyWallShapes(level);
-    return level;
-}
 
 void BM_RecoveryBytesOfFullLevel(benchmark::State& state) {
     const Level level = FullLevel();
