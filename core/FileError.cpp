@@ -8,6 +8,8 @@ namespace tavrok {
 
 std::string FileErrorText(int code) {
     if (code == NotRegularFileError) return "not a regular file";
+    if (code == LinkInPlaceError) return "a symbolic link is in its place";
+    if (code == ForeignFileError) return "it belongs to another user";
     return std::generic_category().message(code == 0 ? EIO : code);
 }
 

@@ -9,6 +9,11 @@ namespace tavrok {
 // A FIFO, a device or a directory where a file is expected. Outside the system's error codes,
 // and small enough that LoadLevel's "code plus one" still fits its result byte.
 constexpr int NotRegularFileError = 200;
+// A symbolic link where the suite keeps a private file of its own (the autosave's recovery
+// files, their directory): such a name is never followed.
+constexpr int LinkInPlaceError = 205;
+// A private file or directory of the suite that belongs to another user.
+constexpr int ForeignFileError = 206;
 
 // The reason in words, for the line of a message that names the file: "No such file or
 // directory", "not a regular file"; "I/O error" for 0 (a failure the system gave no code for).

@@ -57,8 +57,7 @@ std::optional<Recovery> RecoveryFromBytes(std::string_view bytes, const PluginLi
     Recovery recovery{std::string(bytes.substr(0, *pathBytes)), blank};
     bytes.remove_prefix(*pathBytes + 1);
     const auto levelBytes = TakeCount(bytes, MaxLevelBytes);
-    if (!levelBytes || bytes.size() != *levelBytes || recovery.LevelPath.empty())
-        return std::nullopt;
+    if (!levelBytes || bytes.size() != *levelBytes) return std::nullopt;
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     if (LoadLevelFromBytes(recovery.level, plugins, {data, bytes.size()}) != LoadResultLoaded)
         return std::nullopt;
@@ -67,12 +66,12 @@ std::optional<Recovery> RecoveryFromBytes(std::string_view bytes, const PluginLi
 
 SafeWriteResult WriteRecoveryFile(const std::string& path, std::string_view levelPath,
                                   const Level& level, const PluginList& plugins) {
-    return SafeWriteFile(path, RecoveryToBytes(levelPath, level, plugins));
+    return SafeWriteFile(path, RecoveryToBytes(levelPath, level, plugins), SafeWriteMode::Private);
 }
 
 std::optional<Recovery> ReadRecoveryFile(const std::string& path, const PluginList& plugins,
                                          const Level& blank) {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const std::optional<std::string> bytes = ReadWholeFile(path, nullptr, FileOwner::OwnOnly);
     if (!bytes) return std::nullopt;
     return RecoveryFromBytes(*bytes, plugins, blank);
 }

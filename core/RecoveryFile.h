@@ -4,8 +4,8 @@
 // an autosave leaves the previous recovery file whole, and it is read only when it is whole.
 //
 // Bytes: the line "TAVROK RECOVERY 1", the byte count of the level path as a decimal line,
-// the path, a line end, the byte count of the level as a decimal line, then the level in the
-// bytes of a .lev file.
+// the path (empty for a level that belongs to no file), a line end, the byte count of the level as
+// a decimal line, then the level in the bytes of a .lev file.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +30,7 @@ struct Recovery {
 std::optional<Recovery> RecoveryFromBytes(std::string_view bytes, const PluginList& plugins,
                                           const Level& blank);
 
+// Written and read as a private file of the user's own (core/SafeFileWrite.h, RegularFile.h).
 SafeWriteResult WriteRecoveryFile(const std::string& path, std::string_view levelPath,
                                   const Level& level, const PluginList& plugins);
 std::optional<Recovery> ReadRecoveryFile(const std::string& path, const PluginList& plugins,

@@ -24,7 +24,17 @@ struct OpenedFile {
     std::uintmax_t Size = 0;  // the file's size when it was opened
 };
 
-OpenedFile OpenRegularFile(const std::string& path);
+// Which regular files a reader takes. A private file of the suite (a recovery file) is taken
+// only when the name itself is a regular file of the user running the program: a symbolic link
+// in its place fails with LinkInPlaceError, another user's file with ForeignFileError.
+enum class FileOwner { Anyone, OwnOnly };
+
+OpenedFile OpenRegularFile(const std::string& path, FileOwner owner = FileOwner::Anyone);
+
+// True when the path names a file (through a link, the file it points at) that the user may
+// not write: without write permission for the user, and for the superuser, who may write
+// anything, without any write permission bit at all. A save does not replace such a file.
+bool IsReadOnlyFile(const std::string& path);
 
 // True when the path names a regular file that can be opened for reading.
 bool IsReadableRegularFile(const std::string& path);

@@ -125,10 +125,24 @@ fs::path TargetOf(const std::string& path) {
 
 }  // namespace
 
-SafeFileWrite::SafeFileWrite(const std::string& path) { Open(path); }
+SafeFileWrite::SafeFileWrite(const std::string& path, SafeWriteMode mode) : mode_(mode) {
+    Open(path);
+}
+
+int SafeFileWrite::PlaceError() const {
+    const bool isPrivate = mode_ == SafeWriteMode::Private;
+    struct stat existing {};
+    if (fstatat(directory_, targetName_.c_str(), &existing, isPrivate ? AT_SYMLINK_NOFOLLOW : 0) !=
+        0)
+        return 0;
+    if (isPrivate && S_ISLNK(existing.st_mode)) return LinkInPlaceError;
+    if (!S_ISREG(existing.st_mode)) return S_ISDIR(existing.st_mode) ? EISDIR : NotRegularFileError;
+    if (isPrivate && existing.st_uid != geteuid()) return ForeignFileError;
+    return 0;
+}
 
 void SafeFileWrite::Open(const std::string& path) {
-    const fs::path target = TargetOf(path);
+    const fs::path target = mode_ == SafeWriteMode::Private ? fs::path(path) : TargetOf(path);
     targetName_ = target.filename().string();
     if (targetName_.empty()) return Fail(SafeWriteStage::Create, path.empty() ? ENOENT : EISDIR);
     const fs::path parent = target.parent_path();
@@ -136,18 +150,15 @@ void SafeFileWrite::Open(const std::string& path) {
     directory_ = open(directoryPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory_ < 0) return Fail(SafeWriteStage::Create, ErrnoOr(EIO));
 
-    struct stat existing {};
-    if (fstatat(directory_, targetName_.c_str(), &existing, 0) == 0 && !S_ISREG(existing.st_mode))
-        return Fail(SafeWriteStage::Rename,
-                    S_ISDIR(existing.st_mode) ? EISDIR : NotRegularFileError);
+    if (const int error = PlaceError()) return Fail(SafeWriteStage::Rename, error);
 
     const std::string stem = TemporaryStem(targetName_);
     RemoveLeftovers(directory_, stem);
     for (int attempt = 0; attempt < CreateTries; ++attempt) {
         std::string name = stem + RandomPart() + std::string(TemporarySuffix);
         errno = 0;
-        const int fd =
-            openat(directory_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = openat(directory_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              mode_ == SafeWriteMode::Private ? 0600 : 0666);
         if (fd < 0) {
             if (errno == EEXIST || errno == EINTR) continue;
             return Fail(SafeWriteStage::Create, ErrnoOr(EIO));
@@ -206,8 +217,17 @@ SafeWriteResult SafeFileWrite::Commit() {
         Fail(SafeWriteStage::Write, ErrnoOr(EIO));
         return result_;
     }
-    struct stat old {};
-    if (fstatat(directory_, targetName_.c_str(), &old, 0) == 0) fchmod(file_, old.st_mode & 07777);
+    if (mode_ == SafeWriteMode::Private) {
+        if (const int error = PlaceError()) {
+            Fail(SafeWriteStage::Rename, error);
+            return result_;
+        }
+        fchmod(file_, 0600);
+    } else {
+        struct stat old {};
+        if (fstatat(directory_, targetName_.c_str(), &old, 0) == 0)
+            fchmod(file_, old.st_mode & 07777);
+    }
     errno = 0;
     if (renameat(directory_, temporaryName_.c_str(), directory_, targetName_.c_str()) != 0) {
         Fail(SafeWriteStage::Rename, ErrnoOr(EIO));
@@ -220,8 +240,9 @@ SafeWriteResult SafeFileWrite::Commit() {
     return result_;
 }
 
-SafeWriteResult SafeWriteFile(const std::string& path, std::string_view content) {
-    SafeFileWrite file(path);
+SafeWriteResult SafeWriteFile(const std::string& path, std::string_view content,
+                              SafeWriteMode mode) {
+    SafeFileWrite file(path, mode);
     file.Write(content);
     return file.Commit();
 }

@@ -15,6 +15,11 @@
 // - A directory, a FIFO or a device in the target's place is never replaced: the save fails
 //   at the Rename stage, before anything is created, with EISDIR or NotRegularFileError
 //   (core/FileError.h).
+// - A private file of the suite (SafeWriteMode::Private, the autosave's recovery files) is
+//   written owner-only (0600), and only in the place of nothing or of a regular file of the
+//   user's own: a symbolic link there fails with LinkInPlaceError and is never followed,
+//   another user's file with ForeignFileError. The name is looked at again just before the
+//   rename.
 #include <string>
 #include <string_view>
 
@@ -28,6 +33,11 @@ enum class SafeWriteStage {
              // regular file)
 };
 
+enum class SafeWriteMode {
+    Shared,   // the user's own files: the old file's permissions kept, a link followed
+    Private,  // owner-only, never through a link, never over another user's file
+};
+
 struct SafeWriteResult {
     SafeWriteStage Stage = SafeWriteStage::Done;
     int Error = 0;  // the I/O error code (errno) or NotRegularFileError; 0 when done
@@ -37,7 +47,8 @@ struct SafeWriteResult {
 };
 
 // Writes content to path in one go.
-SafeWriteResult SafeWriteFile(const std::string& path, std::string_view content);
+SafeWriteResult SafeWriteFile(const std::string& path, std::string_view content,
+                              SafeWriteMode mode = SafeWriteMode::Shared);
 
 // The same save in steps, for a writer that streams its output:
 //     SafeFileWrite file(path);
@@ -48,7 +59,7 @@ class SafeFileWrite {
   public:
     // Removes what killed saves of this file left, then creates the temporary file. A failure
     // is kept in Result().
-    explicit SafeFileWrite(const std::string& path);
+    explicit SafeFileWrite(const std::string& path, SafeWriteMode mode = SafeWriteMode::Shared);
     // Removes the temporary file unless Commit put it in the target's place.
     ~SafeFileWrite();
     SafeFileWrite(const SafeFileWrite&) = delete;
@@ -70,6 +81,10 @@ class SafeFileWrite {
     void Fail(SafeWriteStage stage, int error);
     void Discard();
 
+    // 0 when the target's place may take the new file, else why not.
+    int PlaceError() const;
+
+    SafeWriteMode mode_;
     SafeWriteResult result_;
     int directory_ = -1;  // the target's directory, open, so that long paths never grow
     int file_ = -1;       // the temporary file, open and locked while this save writes it

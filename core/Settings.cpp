@@ -20,6 +20,16 @@ std::ostream& operator<<(std::ostream& os, const Settings& s) {
               << s.QuakeDir << ", PluginDir " << s.PluginDir << ", LastFile " << s.LastFile << "}";
 }
 
+std::string LastFileProblem(std::string_view path) {
+    if (path.empty()) return "no file name";
+    if (path.size() > decltype(Settings::LastFile)::Capacity) return "name too long";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127) return "a control character in the name";
+    }
+    return "";
+}
+
 void SetSettingsDefaults(Settings& settings) {
     const char* home = std::getenv("HOME");
     SetSettingsDefaults(settings, home ? home : "");

@@ -18,6 +18,11 @@ struct Settings {
 };
 std::ostream& operator<<(std::ostream& os, const Settings& settings);
 
+// Why a path cannot be the level file that LastFile names, or "" when it can: it must not be
+// empty, must fit LastFile whole (a cut path names another file) and must hold no control
+// character (a line end would split SETTINGS.INF).
+std::string LastFileProblem(std::string_view path);
+
 constexpr std::string_view SettingsHeader = "[Directories]";
 constexpr std::string_view SettingsFileName = "SETTINGS.INF";
 // The fatal messages of the settings. The editor shows the two save messages itself, from

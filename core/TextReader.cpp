@@ -70,13 +70,14 @@ std::optional<long> LeadingNumber(std::string_view line) {
     return NumberAt(line, at, end);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, FileReadError* error) {
+std::optional<std::string> ReadWholeFile(const std::string& path, FileReadError* error,
+                                         FileOwner owner) {
     const auto fail = [error](FileReadError kind, int code) -> std::optional<std::string> {
         if (error) *error = kind;
         errno = code;
         return std::nullopt;
     };
-    const OpenedFile opened = OpenRegularFile(path);
+    const OpenedFile opened = OpenRegularFile(path, owner);
     // A directory, a FIFO or a device is there but cannot be read as a file.
     if (!opened.File)
         return fail(opened.Error == EISDIR || opened.Error == NotRegularFileError

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/RegularFile.h"
+
 namespace tavrok {
 
 constexpr std::size_t TextLineLength = 255;
@@ -52,7 +54,9 @@ constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
 // Reads a whole regular file into memory (core/RegularFile.h); nullopt with errno set when it
 // cannot be opened or read (and *error, when given, telling which). A directory, a FIFO or a
 // device in the file's place is read failed: errno is EISDIR or NotRegularFileError
-// (core/FileError.h). A file larger than MaxFileBytes is read failed with EFBIG.
-std::optional<std::string> ReadWholeFile(const std::string& path, FileReadError* error = nullptr);
+// (core/FileError.h). A file larger than MaxFileBytes is read failed with EFBIG. The owner rule
+// is OpenRegularFile's.
+std::optional<std::string> ReadWholeFile(const std::string& path, FileReadError* error = nullptr,
+                                         FileOwner owner = FileOwner::Anyone);
 
 }  // namespace tavrok

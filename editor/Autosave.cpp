@@ -1,8 +1,9 @@
 #include "editor/Autosave.h"
 
 #include <cstdio>
-#include <cstring>
+#include <vector>
 
+#include "core/FileError.h"
 #include "core/RecoveryStore.h"
 #include "core/Text.h"
 #include "editor/UnsavedChanges.h"
@@ -28,18 +29,34 @@ void RedrawLevel(Editor& editor) {
 }
 
 // The recovered work on top of its level file, which is opened first when the editor started
-// without it, so that undo goes back to what the file holds.
+// without it, so that undo goes back to what the file holds. The level belongs to the file the
+// recovery is kept for; to no file when there is none or its recorded path was refused.
 void Restore(Editor& editor, const FoundRecovery& found, bool fileOpened) {
-    if (!fileOpened) {
-        editor.core.settings.LastFile = found.recovery.LevelPath;
-        editor.levelEdit.OpenLevelFile(editor.core.plugins, found.recovery.LevelPath);
+    if (!fileOpened && !found.LevelFile.empty()) {
+        editor.core.settings.LastFile = found.LevelFile;
+        editor.levelFile.Path = found.LevelFile;
+        editor.levelEdit.OpenLevelFile(editor.core.plugins, found.LevelFile);
     }
     editor.levelEdit.Replace(found.recovery.level);
     FinishStep(editor, "restore unsaved work");
-    editor.autosave.WrittenPath = found.Path;
+    editor.autosave.WrittenPath = AdoptRecovery(editor.autosave.Directory, found);
     Written(editor);
     RedrawLevel(editor);
     UpdateWindowTitle(editor);
+    if (!fileOpened && !found.Refused.empty()) {
+        editor.widgets.InfoBox(
+            "Unsaved work restored", "",
+            FittedText(editor.graphics, 250, EscapeControlCharacters(found.recovery.LevelPath)),
+            "was not taken as its file:", FittedText(editor.graphics, 250, found.Refused),
+            "F2 saves it under a name.");
+    }
+}
+
+// The level file a recovery is shown with: its own, or what it records, or none.
+std::string ShownLevelName(const FoundRecovery& found) {
+    const std::string& path = found.LevelFile.empty() ? found.recovery.LevelPath : found.LevelFile;
+    return path.empty() ? std::string("a level of no file")
+                        : EscapeControlCharacters(FileNameOf(path, true));
 }
 
 }  // namespace
@@ -70,18 +87,24 @@ bool AutosaveNow(Editor& editor) {
         Written(editor);
         return true;
     }
-    const std::string levelPath = editor.core.settings.LastFile.str();
-    const std::string path = RecoveryPathOf(autosave.Directory, levelPath);
-    SafeWriteResult result{SafeWriteStage::Create, 0};
-    if (MakeStateDirectory(autosave.Directory)) {
-        result = WriteRecoveryFile(path, AbsoluteLevelPath(levelPath), editor.core.level,
-                                   editor.core.plugins);
+    const std::string& levelPath = editor.levelFile.Path;
+    const std::string path = OwnRecoveryPathOf(autosave.Directory, levelPath);
+    std::string failedAt = autosave.Directory;
+    int error = MakeStateDirectory(autosave.Directory);
+    if (error == 0) error = autosave.Lock.Hold(autosave.Directory);
+    if (error == 0) {
+        failedAt = path;
+        const SafeWriteResult result = WriteRecoveryFile(path, AbsoluteLevelPath(levelPath),
+                                                         editor.core.level, editor.core.plugins);
+        if (!result.Ok()) error = result.Error;
     }
-    if (!result.Ok()) {
-        editor.widgets.ShowStatus("Autosave failed: " + autosave.Directory + ": " +
-                                  (result.Error != 0 ? std::strerror(result.Error) : "no access"));
+    if (error != 0) {
+        editor.widgets.ShowStatus("Autosave failed: " + FileReasonLine(failedAt, error));
         return false;
     }
+    // The level got another file since the last autosave: the work is in the new one only.
+    if (!autosave.WrittenPath.empty() && autosave.WrittenPath != path)
+        std::remove(autosave.WrittenPath.c_str());
     autosave.WrittenPath = path;
     Written(editor);
     return true;
@@ -89,28 +112,40 @@ bool AutosaveNow(Editor& editor) {
 
 void RemoveAutosave(Editor& editor) {
     AutosaveState& autosave = editor.autosave;
-    if (autosave.Directory.empty()) return;
-    RemoveRecovery(autosave.Directory, editor.core.settings.LastFile.str());
     if (!autosave.WrittenPath.empty()) std::remove(autosave.WrittenPath.c_str());
     autosave.WrittenPath.clear();
     Written(editor);
 }
 
+void EndAutosave(Editor& editor) { editor.autosave.Lock.Release(); }
+
 void OfferRecovery(Editor& editor, const std::optional<std::string>& levelPath) {
-    if (editor.autosave.Directory.empty()) return;
+    const std::string& dir = editor.autosave.Directory;
+    if (dir.empty()) return;
+    RemoveStaleLocks(dir);
     const Level blank(EditorMessageSlots);
-    const std::optional<FoundRecovery> found =
-        FindRecovery(editor.autosave.Directory, editor.core.plugins, blank, levelPath);
-    if (!found) return;
     Widgets& widgets = editor.widgets;
-    widgets.ShowNotice("An autosave kept the", "unsaved work of",
-                       FileNameOf(found->recovery.LevelPath, true));
-    const uint8_t answer = widgets.DialogBox("Yes", "No", "", "", RestoreTitle, EnterPicksFirst, 1);
-    widgets.ShowNotice("", "", "");
-    if (answer == 1) {
-        Restore(editor, *found, levelPath.has_value());
-    } else {
-        DeclineRecovery(*found);
+    const std::vector<FoundRecovery> found =
+        FindRecoveries(dir, editor.core.plugins, blank, levelPath);
+    // Another editor's work is left alone; the status bar says whose.
+    for (const FoundRecovery& recovery : found) {
+        if (recovery.InUse) {
+            widgets.ShowStatus("Unsaved work of " + ShownLevelName(recovery) +
+                               " is in use by another Tavrok");
+            break;
+        }
+    }
+    for (const FoundRecovery& recovery : found) {
+        if (recovery.InUse) continue;
+        widgets.ShowNotice("An autosave kept the", "unsaved work of", ShownLevelName(recovery));
+        const uint8_t answer =
+            widgets.DialogBox("Yes", "No", "", "", RestoreTitle, EnterPicksFirst, 1);
+        widgets.ShowNotice("", "", "");
+        if (answer == 1) {
+            Restore(editor, recovery, levelPath.has_value());
+            return;
+        }
+        DeclineRecovery(recovery);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The autosave: while the level has unsaved changes, it is written to a recovery file in the
-// user's state directory (core/RecoveryStore.h) 60 seconds after the first change since the
-// last autosave, and before every outside program the build chain starts. The recovery file
-// goes through the same safe write as a save, so a kill during an autosave leaves the previous
-// one whole; it never takes the place of the level file. At the next start, a recovery file
-// newer than its level is offered back; a save or a clean quit removes it.
+// The autosave: while the level has unsaved changes, it is written to this editor's own
+// recovery file in the user's state directory (core/RecoveryStore.h) 60 seconds after the first
+// change since the last autosave, and before every outside program the build chain starts. The
+// recovery file goes through the same safe write as a save, so a kill during an autosave leaves the
+// previous one whole; it never takes the place of the level file. At the next start, a recovery
+// file newer than its level is offered back; a save or a clean quit removes it.
 #include <optional>
 #include <string>
 
@@ -25,14 +25,17 @@ void RunAutosaveClock(Editor& editor);
 // its file. False when a write was due and failed (the status bar says why).
 bool AutosaveNow(Editor& editor);
 
-// The recovery files of the level (and the one last written) removed: after a save that
-// worked, and at a clean quit.
+// This editor's recovery file removed: after a save that worked, and at a clean quit.
 void RemoveAutosave(Editor& editor);
 
-// At start-up, after the command-line level: a recovery file newer than its level (the one of
-// levelPath when given, else the newest of any level) is offered back in a box. "Yes" brings
-// the work back as one undo step on top of its level file; "No" keeps the file for one more
-// start.
+// The editor ends: it lets go of the lock that keeps its recovery files from other editors.
+void EndAutosave(Editor& editor);
+
+// At start-up, after the command-line level: each recovery file newer than its level (those of
+// levelPath when given, else of any level), newest first, is offered back in a box, until one
+// is taken; one whose editor still runs is left alone, and the status bar says so. "Yes"
+// brings the work back as one undo step on top of its level file; "No" keeps the file for one
+// more start.
 inline constexpr std::string_view RestoreTitle = "Restore unsaved work ?";
 void OfferRecovery(Editor& editor, const std::optional<std::string>& levelPath);
 

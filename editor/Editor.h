@@ -14,6 +14,7 @@
 #include "core/LevelCore.h"
 #include "core/LevelEdit.h"
 #include "core/Random.h"
+#include "core/RecoveryStore.h"
 #include "editor/EditorHooks.h"
 #include "editor/mouse/EditorMouse.h"
 #include "editor/panels/BlockInfo.h"
@@ -53,6 +54,11 @@ struct TipTimer {
 
 // Where the level stands against its file and its autosaves.
 struct LevelFileState {
+    // The level file the level belongs to: the file it was opened from (the command line, F3)
+    // or last saved to in this run, or of which a restored autosave kept the work. Only this
+    // file is written without a question; empty after F1 and CTRL-F1, and at a start without
+    // a level, when a save asks for the name first.
+    std::string Path;
     // What the level file held at the last open or save (or the empty level of the start):
     // the level differs from its file while the level differs from this.
     Level Saved{EditorMessageSlots};
@@ -78,6 +84,7 @@ struct AutosaveState {
     uint64_t DirtySince_ms = 0;   // when the first change after the last write was seen
     bool Waiting = false;         // a change waits for the next autosave
     std::string WrittenPath;      // the recovery file last written
+    RecoveryLock Lock;            // held from the first autosave: this editor still runs
 };
 
 // Where the editor finds a data file of its own (palette, icons, pointers).

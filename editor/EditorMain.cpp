@@ -1,6 +1,7 @@
 #include "editor/EditorMain.h"
 
 #include "core/FatalError.h"
+#include "editor/Autosave.h"
 #include "editor/FramebufferDump.h"
 #include "editor/HaltSignal.h"
 #include "editor/MainLoop.h"
@@ -14,6 +15,7 @@
 #include "editor/commands/UndoCommands.h"
 #include "editor/help/HelpCommands.h"
 #include "editor/mouse/MouseHandler.h"
+#include "platform/StopSignals.h"
 
 namespace tavrok {
 
@@ -70,6 +72,22 @@ int RunEditor(Editor& editor, const std::vector<std::string>& args, std::ostream
         LeaveGraphics(editor.platform);
         editor.widgets.FreeBuffers();
         return ReportFatalError(error, err);
+    } catch (const StopRequested& stop) {
+        // Asked to end (logout, a closed terminal, Ctrl-C): the unsaved work goes to the
+        // recovery file that the next start offers, then the display is given back.
+        const bool kept = AutosaveNow(editor);
+        EndAutosave(editor);
+        LeaveGraphics(editor.platform);
+        editor.widgets.FreeBuffers();
+        err << "tavrok: ended by signal " << stop.Signal;
+        if (!kept) {
+            err << "; the unsaved work could not be kept";
+        } else if (!editor.autosave.WrittenPath.empty()) {
+            err << "; the unsaved work is kept in " << editor.autosave.WrittenPath;
+        }
+        err << '\n';
+        err.flush();
+        return 128 + stop.Signal;
     } catch (const HaltSignal& halt) {
         LeaveGraphics(editor.platform);
         editor.widgets.FreeBuffers();

@@ -21,7 +21,8 @@ struct TavrokOptions {
 void WireEditor(Editor& editor, const TavrokOptions& options = {});
 
 // Runs the editor over an existing Editor; the exit code: 0 after a confirmed quit, 1 after
-// a fatal error, whose message goes to err once graphics mode has been left.
+// a fatal error, whose message goes to err once graphics mode has been left, 128 + the signal
+// after a stop signal (the unsaved work then kept in a recovery file).
 int RunEditor(Editor& editor, const std::vector<std::string>& args, std::ostream& err,
               const TavrokOptions& options = {});
 

@@ -58,7 +58,7 @@ int RenderLevelScreen(const RenderRequest& request, Graphics& graphics, std::ost
     platform.QueueKey(keys::Enter);  // closes the first box, the beta notes
     Editor editor(platform, graphics);
     try {
-        StartEditor(editor, {request.LevelPath});
+        StartEditor(editor, {request.LevelPath}, StartRecovery::Ignore);
     } catch (const FatalErrorSignal& error) {
         return ReportFatalError(error, err);
     } catch (const ScriptExhausted&) {

@@ -11,6 +11,7 @@
 #include "editor/panels/ItemPanel.h"
 #include "editor/panels/Screen.h"
 #include "editor/view/MapView.h"
+#include "editor/widgets/Widgets.h"
 
 namespace tavrok {
 
@@ -34,12 +35,21 @@ void ShowBetaNotes(Editor& editor) {
 
 }  // namespace
 
-void LoadCommandLineLevel(Editor& editor, const std::string& path) {
+bool LoadCommandLineLevel(Editor& editor, const std::string& path) {
     Widgets& widgets = editor.widgets;
+    // A name that LastFile cannot hold whole, or that would split SETTINGS.INF, is not taken:
+    // the level's file is the one the user named, or none.
+    if (const std::string problem = LastFileProblem(path); !problem.empty()) {
+        widgets.InfoBox("Error opening Level", "",
+                        FittedText(editor.graphics, 250, EscapeControlCharacters(path)),
+                        "File name refused:", problem, "");
+        return false;
+    }
     widgets.ShowNotice("", "Loading File", "");
     const LoadResult result = editor.levelEdit.OpenLevelFile(editor.core.plugins, path);
     // The argument becomes the current file, so that a quick save writes it back.
     editor.core.settings.LastFile = path;
+    editor.levelFile.Path = path;
     NoteOpenResult(editor, path, result);
     ShowLoadResult(editor, result);
     widgets.ShowNotice("", "Done", "");
@@ -50,11 +60,12 @@ void LoadCommandLineLevel(Editor& editor, const std::string& path) {
                editor.map.CursorRow);
     ShowLevelHeader(editor);
     DrawItemPanel(editor);
+    return true;
 }
 
-void StartEditor(Editor& editor, const std::vector<std::string>& args) {
+void StartEditor(Editor& editor, const std::vector<std::string>& args, StartRecovery recovery) {
     editor.tipTimer.On = true;
-    StartAutosave(editor);
+    if (recovery == StartRecovery::Offer) StartAutosave(editor);
     editor.widgets.FreeBuffers();
     editor.core.level.NextMap = "start";
     SetStartDefaults(editor);
@@ -69,10 +80,9 @@ void StartEditor(Editor& editor, const std::vector<std::string>& args) {
     editor.platform.DelayMs(WelcomeWait_ms);
     editor.widgets.ShowStatus(QuickHelpText);
     // Only a single argument names a level; with two or more nothing is loaded.
-    if (args.size() == 1) {
-        LoadCommandLineLevel(editor, args.front());
-    }
-    OfferRecovery(editor, args.size() == 1 ? std::optional(args.front()) : std::nullopt);
+    const bool loaded = args.size() == 1 && LoadCommandLineLevel(editor, args.front());
+    if (recovery == StartRecovery::Offer)
+        OfferRecovery(editor, loaded ? std::optional(args.front()) : std::nullopt);
     UpdateWindowTitle(editor);
     RunHook(editor.hooks.StartMouse);
     editor.map.viewport.OriginColumn = editor.map.viewport.OriginRow = 1;
@@ -82,6 +92,7 @@ void StartEditor(Editor& editor, const std::vector<std::string>& args) {
 void FinishSession(Editor& editor) {
     // A clean quit: the autosave is no longer needed, whatever the answer about saving was.
     RemoveAutosave(editor);
+    EndAutosave(editor);
     editor.widgets.ShowStatus("Thanks for Using TAVROK.");
     editor.widgets.ShowStatus("Dont Forget to look the txt files for this beta !!!");
     editor.platform.Tone(GoodbyeTone_hz, GoodbyeTone_ms);

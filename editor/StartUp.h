@@ -17,13 +17,21 @@ constexpr uint32_t GoodbyeWait_ms = 8000;
 constexpr int GoodbyeTone_hz = 600;
 constexpr uint32_t GoodbyeTone_ms = 150;
 
+// Whether the start looks for autosaved work: an editing session does; a picture of a level
+// file (--render) draws the file as it is and neither asks nor autosaves.
+enum class StartRecovery { Offer, Ignore };
+
 // Everything up to the main loop: defaults, styles.inf, SETTINGS.INF and the plug-ins, the
 // screen, the beta notes, the welcome texts, the level named by the only argument (args holds
-// the arguments after the program name), the mouse, the tip clock.
-void StartEditor(Editor& editor, const std::vector<std::string>& args);
+// the arguments after the program name), the autosaved work offered back, the mouse, the tip
+// clock.
+void StartEditor(Editor& editor, const std::vector<std::string>& args,
+                 StartRecovery recovery = StartRecovery::Offer);
 
-// Loads the level file of the command line and shows what came of it.
-void LoadCommandLineLevel(Editor& editor, const std::string& path);
+// Loads the level file of the command line, which becomes the level's file, and shows what
+// came of it. False when the name was refused (too long for LastFile, a control character):
+// nothing was loaded, and the level belongs to no file.
+bool LoadCommandLineLevel(Editor& editor, const std::string& path);
 
 // After a confirmed quit: the goodbye texts and tone, the wait, SETTINGS.INF written.
 void FinishSession(Editor& editor);

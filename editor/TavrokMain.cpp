@@ -13,6 +13,7 @@
 #include "platform/Framebuffer.h"
 #include "platform/Graphics.h"
 #include "platform/SdlPlatform.h"
+#include "platform/StopSignals.h"
 #include "platform/StrokeFont.h"
 
 namespace tavrok {
@@ -136,6 +137,7 @@ int TavrokMain(const std::vector<std::string>& args) {
         return 1;
     }
     Graphics graphics(*framebuffer, *font);
+    InstallStopSignals();
     return RunTavrok(options.Operands, *platform, graphics, std::cerr, OptionsFromEnvironment());
 }
 

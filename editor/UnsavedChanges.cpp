@@ -7,7 +7,7 @@ namespace tavrok {
 
 std::string WindowTitle(const Editor& editor) {
     std::string title(TitleName);
-    const std::string name = FileNameOf(editor.core.settings.LastFile.view(), true);
+    const std::string name = FileNameOf(editor.levelFile.Path, true);
     if (!name.empty()) title += " - " + name;
     if (HasUnsavedChanges(editor)) title += UnsavedMark;
     return title;
@@ -52,7 +52,7 @@ void UpdateWindowTitle(Editor& editor) {
     LevelFileState& file = editor.levelFile;
     // Every command ends here, a cursor move too: the level is compared with its file only
     // when it changed, was saved or was given another file name since the title was made.
-    const std::string_view name = editor.core.settings.LastFile.view();
+    const std::string_view name = editor.levelFile.Path;
     if (file.TitleSet && file.TitleChanges == file.Changes && file.TitleSaves == file.Saves &&
         file.TitleFile == name) {
         return;

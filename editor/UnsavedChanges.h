@@ -9,8 +9,8 @@
 
 namespace tavrok {
 
-// The window title: "Tavrok - " and the current level file's name, then " *" while the level
-// has unsaved changes.
+// The window title: "Tavrok - " and the name of the file the level belongs to (just "Tavrok"
+// for a level of no file), then " *" while the level has unsaved changes.
 inline constexpr std::string_view TitleName = "Tavrok";
 inline constexpr std::string_view UnsavedMark = " *";
 std::string WindowTitle(const Editor& editor);
@@ -30,7 +30,8 @@ void NoteLevelChanged(Editor& editor);
 void UpdateWindowTitle(Editor& editor);
 
 // Before a question that would lose unsaved changes (quit, clear the map, open): with unsaved
-// changes, a box says so and offers CTRL-F2's save, going on without saving, or cancelling.
+// changes, a box says so and offers CTRL-F2's save (which asks for a name when the level
+// belongs to no file), going on without saving, or cancelling.
 // True when the command may go on: no unsaved changes, "Don't Save", or a save that worked.
 inline constexpr std::string_view UnsavedChangesTitle = "Level has unsaved changes";
 bool OfferToSave(Editor& editor);

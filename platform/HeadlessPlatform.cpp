@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/StopSignals.h"
+
 namespace tavrok {
 
 namespace {
@@ -91,6 +93,7 @@ void HeadlessPlatform::LeaveGraphicsMode() {
 }
 
 KeyCode HeadlessPlatform::PollKey() {
+    CheckStopRequest();
     if (!keys_.empty() && keys_.front().Due_ms <= now_ms_) {
         idlePolls_ = 0;
         const KeyCode key = keys_.front().Key;
@@ -105,6 +108,7 @@ KeyCode HeadlessPlatform::PollKey() {
 }
 
 KeyCode HeadlessPlatform::ReadKey() {
+    CheckStopRequest();
     if (keys_.empty()) {
         throw ScriptExhausted("ReadKey: the program waits for a key the script does not hold");
     }
@@ -137,6 +141,7 @@ void HeadlessPlatform::StartMouse() {
 }
 
 void HeadlessPlatform::DelayMs(uint32_t delay_ms) {
+    CheckStopRequest();
     HeadlessEvent event = Stamp(HeadlessEventKind::Delay);
     event.Duration_ms = delay_ms;
     events_.push_back(std::move(event));

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/StopSignals.h"
+
 namespace tavrok {
 
 namespace {
@@ -21,6 +23,7 @@ namespace {
 [[noreturn]] void RunChild(const std::vector<char*>& args, const char* workingDirectory,
                            int reportFd) {
     std::signal(SIGPIPE, SIG_DFL);
+    ResetSignalsForChild();
     if (workingDirectory == nullptr || chdir(workingDirectory) == 0) {
         execvp(args[0], args.data());
     }
@@ -79,6 +82,8 @@ SpawnResult SpawnProgram(const std::vector<std::string>& argv,
 
     const char* directory = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
 
+    // Ctrl-C in the terminal while the child runs is the child's.
+    const InterruptsToChild interrupts;
     int report[2] = {-1, -1};
     if (pipe2(report, O_CLOEXEC) != 0) {
         return {SpawnOutcome::CouldNotStart, 0, 0, errno};

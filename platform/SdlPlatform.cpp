@@ -12,6 +12,7 @@
 #include "platform/MemoryQuery.h"
 #include "platform/PresentGeometry.h"
 #include "platform/ProcessSpawn.h"
+#include "platform/StopSignals.h"
 
 namespace tavrok {
 
@@ -159,6 +160,7 @@ void SdlPlatform::LeaveGraphicsMode() {
 }
 
 KeyCode SdlPlatform::PollKey() {
+    CheckStopRequest();
     Pump(IdleWait_ms);
     if (keys_.empty()) {
         return keys::None;
@@ -170,6 +172,7 @@ KeyCode SdlPlatform::PollKey() {
 
 KeyCode SdlPlatform::ReadKey() {
     while (keys_.empty()) {
+        CheckStopRequest();
         Pump(10);
     }
     const KeyCode key = keys_.front();
@@ -215,6 +218,7 @@ void SdlPlatform::DelayMs(uint32_t delay_ms) {
     // Keep the window alive: events are handled (keys stay queued) and changes are shown.
     const uint64_t end = SDL_GetTicks64() + delay_ms;
     for (uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+        CheckStopRequest();
         const auto left = static_cast<uint32_t>(std::min<uint64_t>(end - now, 10));
         Pump(0);
         SDL_Delay(left);

@@ -75,6 +75,8 @@ void StartNewMap(Editor& editor, bool ask) {
         return;
     }
     ClearLevel(editor.levelEdit);
+    // The new level is no file's: a save asks for its name.
+    editor.levelFile.Path.clear();
     RedrawView(editor.graphics, editor.core.level, editor.map.viewport);
     DrawCursor(editor.graphics, editor.core.level, editor.map.viewport, editor.map.CursorColumn,
                editor.map.CursorRow);

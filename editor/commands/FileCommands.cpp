@@ -1,8 +1,11 @@
 #include "editor/commands/FileCommands.h"
 
-#include <cstring>
 #include <filesystem>
+#include <optional>
 
+#include "core/FileError.h"
+#include "core/RegularFile.h"
+#include "core/Settings.h"
 #include "core/Text.h"
 #include "editor/Autosave.h"
 #include "editor/UnsavedChanges.h"
@@ -21,20 +24,38 @@ bool Exists(const std::string& path) {
            std::filesystem::file_type::not_found;
 }
 
-// "Enter File Name:", the text entry starting from LastFile, and LastFile from the answer.
-// ESC gives back LastFile, so the command goes on with the current file; so does an empty
-// answer, which would name a hidden ".lev".
-void AskFileName(Editor& editor) {
+// True when both paths name the same file.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code error;
+    return a == b || std::filesystem::equivalent(a, b, error);
+}
+
+void ShowEnd(Editor& editor, std::string_view word) {
+    editor.widgets.ShowNotice("", word, "");
+    editor.platform.DelayMs(DoneWait_ms);
+    editor.widgets.ShowNotice("", "", "");
+}
+
+void ShowDone(Editor& editor) { ShowEnd(editor, "Done"); }
+
+// "Enter File Name:", the text entry starting from LastFile, and the level file of the answer,
+// which becomes LastFile. ESC gives back LastFile, so the command goes on with the current
+// file; so does an empty answer, which would name a hidden ".lev". A name that cannot be a
+// level file whole (too long for LastFile once it ends in ".lev", a control character) is
+// refused with a box: nullopt.
+std::optional<std::string> AskFileName(Editor& editor, std::string_view title) {
     Settings& settings = editor.core.settings;
     editor.widgets.ShowNotice("", "", "Enter File Name:");
     const std::string typed = editor.widgets.EditText(settings.LastFile, MaxTextLength, 23);
-    if (!typed.empty()) settings.LastFile = LevelFileNameOf(typed);
-}
-
-void ShowDone(Editor& editor) {
-    editor.widgets.ShowNotice("", "Done", "");
-    editor.platform.DelayMs(DoneWait_ms);
-    editor.widgets.ShowNotice("", "", "");
+    const std::string path = typed.empty() ? settings.LastFile.str() : LevelFileNameOf(typed);
+    if (const std::string problem = LastFileProblem(path); !problem.empty()) {
+        editor.widgets.InfoBox(title, "", FittedText(editor.graphics, 250, typed),
+                               "File name refused:", problem, "");
+        return std::nullopt;
+    }
+    settings.LastFile = path;
+    return path;
 }
 
 void DrawCurrentBlock(Editor& editor) {
@@ -44,10 +65,13 @@ void DrawCurrentBlock(Editor& editor) {
                editor.map.CursorRow);
 }
 
-// A file that failed to open this session may be another version or damaged, not a file to
-// give up: replacing it needs a "Yes" (Enter alone does not give it).
+// Only the level's own file is replaced without asking: any other file that exists needs a
+// "Yes" (Enter alone does not give it). So does the level's file when it failed to open this
+// session: it may be another version or damaged, not a file to give up.
 bool MayReplace(Editor& editor, const std::string& path) {
-    if (path != editor.UnreadableLevelFile || !Exists(path)) return true;
+    if (!Exists(path)) return true;
+    if (SameFile(path, editor.levelFile.Path) && !SameFile(path, editor.UnreadableLevelFile))
+        return true;
     return editor.widgets.DialogBox("Yes", "No", "", "",
                                     "Overwrite " + FileNameOf(path, true) + " ?", NoDefaultKey,
                                     1) == 1;
@@ -56,26 +80,45 @@ bool MayReplace(Editor& editor, const std::string& path) {
 void SaveCommand(Editor& editor, bool askName) {
     Widgets& widgets = editor.widgets;
     editor.levelEdit.ClassifyWallShapes();
-    if (askName) AskFileName(editor);
-    const std::string path = editor.core.settings.LastFile.str();
+    // A level of no file asks for its name first, whatever the key.
+    std::string path = editor.levelFile.Path;
+    if (askName || path.empty()) {
+        const std::optional<std::string> named = AskFileName(editor, "Error saving Level");
+        if (!named) {
+            ShowEnd(editor, "Not Saved");
+            DrawCurrentBlock(editor);
+            return;
+        }
+        path = *named;
+    }
     widgets.ShowNotice("", "Saving...", "");
     widgets.ClearInputPanel();
+    if (IsReadOnlyFile(path)) {
+        widgets.InfoBox("Error saving Level", "", FittedText(editor.graphics, 250, path),
+                        "The file is read-only.", "The level and the old file",
+                        "are left unchanged.");
+        ShowEnd(editor, "Not Saved");
+        DrawCurrentBlock(editor);
+        return;
+    }
     if (!MayReplace(editor, path)) {
-        widgets.ShowNotice("", "Not Saved", "");
-        editor.platform.DelayMs(DoneWait_ms);
-        widgets.ShowNotice("", "", "");
+        ShowEnd(editor, "Not Saved");
         DrawCurrentBlock(editor);
         return;
     }
     const int error = SaveLevel(editor.core.level, editor.core.plugins, path);
     if (error != 0) {
         widgets.InfoBox("Error saving Level", "", FittedText(editor.graphics, 250, path),
-                        std::strerror(error), "The level and the old file", "are left unchanged.");
-    } else {
-        if (path == editor.UnreadableLevelFile) editor.UnreadableLevelFile.clear();
-        MarkLevelSaved(editor);
-        RemoveAutosave(editor);
+                        FileErrorText(error), "The level and the old file", "are left unchanged.");
+        ShowEnd(editor, "Not Saved");
+        DrawCurrentBlock(editor);
+        return;
     }
+    if (SameFile(path, editor.UnreadableLevelFile)) editor.UnreadableLevelFile.clear();
+    editor.levelFile.Path = path;
+    editor.core.settings.LastFile = path;
+    MarkLevelSaved(editor);
+    RemoveAutosave(editor);
     ShowDone(editor);
     DrawCurrentBlock(editor);
 }
@@ -84,11 +127,18 @@ void OpenCommand(Editor& editor) {
     Widgets& widgets = editor.widgets;
     if (!OfferToSave(editor)) return;
     editor.levelEdit.ClassifyWallShapes();
-    AskFileName(editor);
-    const std::string path = editor.core.settings.LastFile.str();
+    const std::optional<std::string> named = AskFileName(editor, "Error opening Level");
+    if (!named) {
+        DrawCurrentBlock(editor);
+        return;
+    }
+    const std::string& path = *named;
     widgets.ShowNotice("", "Loading...", "");
     widgets.ClearInputPanel();
     const LoadResult result = editor.levelEdit.OpenLevelFile(editor.core.plugins, path);
+    // The named file is the level's from now on, also when it did not open: a save then
+    // writes the level under that name, as F3 always did.
+    editor.levelFile.Path = path;
     NoteOpenResult(editor, path, result);
     ShowLoadResult(editor, result);
     ShowDone(editor);
@@ -107,7 +157,7 @@ std::string LevelFileNameOf(std::string_view typed) { return BasePathOf(typed, f
 void NoteOpenResult(Editor& editor, const std::string& path, LoadResult result) {
     if (result != LoadResultLoaded && Exists(path)) {
         editor.UnreadableLevelFile = path;
-    } else if (path == editor.UnreadableLevelFile) {
+    } else if (SameFile(path, editor.UnreadableLevelFile)) {
         editor.UnreadableLevelFile.clear();
     }
 }

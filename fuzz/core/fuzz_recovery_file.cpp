@@ -1,5 +1,6 @@
-// RecoveryFromBytes on any bytes: never outside what it was given, and a file it accepts names
-// its level file and writes back to a recovery file that reads back to the same level and path.
+// RecoveryFromBytes on any bytes: never outside what it was given, and a file it accepts writes
+// back to a recovery file that reads back to the same level and path (empty for a level of no
+// file).
 #include <cstdlib>
 
 #include "core/RecoveryFile.h"
@@ -14,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Level blank(EditorMessageSlots);
     const std::optional<Recovery> recovery = RecoveryFromBytes(bytes, plugins, blank);
     if (!recovery) return 0;
-    if (recovery->LevelPath.empty()) std::abort();
     const std::string again = RecoveryToBytes(recovery->LevelPath, recovery->level, plugins);
     const std::optional<Recovery> reread = RecoveryFromBytes(again, plugins, blank);
     if (!reread || reread->LevelPath != recovery->LevelPath || !(reread->level == recovery->level))

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "TempDir.h"
+#include "core/FileError.h"
 #include "core/RecoveryStore.h"
 
 namespace tavrok {
@@ -84,59 +85,200 @@ TEST(RecoveryStore, StateDirectoryFollowsTheBaseDirectoryRules) {
     }
 }
 
-TEST(RecoveryStore, NamesTellLevelsOfTheSameNameApart) {
-    const std::string a = RecoveryPathOf("/state", "/levels/one/castle.lev");
-    const std::string b = RecoveryPathOf("/state", "/levels/two/castle.lev");
-    EXPECT_NE(a, b);
+TEST(RecoveryStore, NamesTellLevelsAndEditorsApart) {
+    const std::string a = RecoveryPathOf("/state", "/levels/one/castle.lev", 41);
+    EXPECT_NE(a, RecoveryPathOf("/state", "/levels/two/castle.lev", 41));
+    EXPECT_NE(a, RecoveryPathOf("/state", "/levels/one/castle.lev", 42));
+    EXPECT_EQ(a, RecoveryPathOf("/state", "/levels/one/castle.lev", 41));
     EXPECT_EQ(a.rfind("/state/castle.lev.", 0), 0u);
-    EXPECT_EQ(fs::path(a).extension(), ".recovery");
-    EXPECT_EQ(RecoveryPathOf("/state", "/levels/one/castle.lev"), a);
-    EXPECT_EQ(fs::path(DeclinedPathOf("/state", "/levels/one/castle.lev")).extension(),
-              ".declined");
+    EXPECT_TRUE(a.ends_with(".41.recovery")) << a;
+    EXPECT_TRUE(RecoveryPathOf("/state", "", 7).starts_with("/state/untitled.")) << "no file";
+    EXPECT_TRUE(OwnRecoveryPathOf("/state", "/levels/one/castle.lev")
+                    .ends_with("." + std::to_string(getpid()) + ".recovery"));
 }
 
-// Offered only when newer than its level file (or when that is gone); declined, it waits one
-// more start; declined again, it goes. A damaged file is passed over.
-TEST(RecoveryStore, FindsTheNewestRecoveryNewerThanItsLevel) {
+std::string Written(const std::string& state, const std::string& level, int number, long processId,
+                    int age_s) {
+    const std::string path = RecoveryPathOf(state, level, processId);
+    EXPECT_TRUE(WriteRecoveryFile(path, level, NumberedLevel(number), PluginList{}).Ok());
+    SetFileTime(path, -age_s);
+    return path;
+}
+
+// Offered only when newer than its level file (or when that is gone), newest first; with a
+// level, only that level's; declined, it waits one more start; declined again, it goes. A
+// damaged file is passed over.
+TEST(RecoveryStore, FindsTheRecoveriesNewerThanTheirLevelNewestFirst) {
     TempDir dir;
     const PluginList plugins;
     const std::string state = dir.File("state");
-    ASSERT_TRUE(MakeStateDirectory(state));
+    ASSERT_EQ(MakeStateDirectory(state), 0);
     const std::string castle = dir.File("castle.lev");
     const std::string keep = dir.File("keep.lev");
     dir.Write("castle.lev", "a level file");
     SetFileTime(castle, -100);
-    ASSERT_TRUE(
-        WriteRecoveryFile(RecoveryPathOf(state, castle), castle, NumberedLevel(1), plugins).Ok());
-    SetFileTime(RecoveryPathOf(state, castle), -50);
-    ASSERT_TRUE(
-        WriteRecoveryFile(RecoveryPathOf(state, keep), keep, NumberedLevel(2), plugins).Ok());
-    SetFileTime(RecoveryPathOf(state, keep), -10);
-    std::ofstream(RecoveryPathOf(state, dir.File("broken.lev"))) << "TAVROK RECOVERY 1\n5\n";
+    Written(state, castle, 1, 1001, 50);
+    Written(state, castle, 3, 1003, 20);
+    Written(state, keep, 2, 1002, 10);
+    Written(state, castle, 4, 1004, 200);  // older than its level
+    std::ofstream(RecoveryPathOf(state, dir.File("broken.lev"), 1005)) << "TAVROK RECOVERY 1\n5\n";
 
-    auto found = FindRecovery(state, plugins, BlankLevel(), std::nullopt);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(found->recovery.LevelPath, keep);  // its level file is gone
-    found = FindRecovery(state, plugins, BlankLevel(), castle);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(found->recovery.level, NumberedLevel(1));
-    EXPECT_FALSE(found->Declined);
+    auto found = FindRecoveries(state, plugins, BlankLevel(), std::nullopt);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].LevelFile, keep);  // its level file is gone
+    EXPECT_EQ(found[1].recovery.level, NumberedLevel(3));
+    EXPECT_EQ(found[2].recovery.level, NumberedLevel(1));
+    EXPECT_FALSE(found[0].InUse);
+    found = FindRecoveries(state, plugins, BlankLevel(), castle);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].LevelFile, castle);
 
-    DeclineRecovery(*found);
-    found = FindRecovery(state, plugins, BlankLevel(), castle);
-    ASSERT_TRUE(found);
-    EXPECT_TRUE(found->Declined);
-    DeclineRecovery(*found);
-    EXPECT_FALSE(FindRecovery(state, plugins, BlankLevel(), castle));
+    DeclineRecovery(found[0]);
+    DeclineRecovery(found[1]);
+    found = FindRecoveries(state, plugins, BlankLevel(), castle);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_TRUE(found[0].Declined && found[1].Declined);
+    DeclineRecovery(found[0]);
+    DeclineRecovery(found[1]);
+    EXPECT_TRUE(FindRecoveries(state, plugins, BlankLevel(), castle).empty());
 
     // A level saved after the autosave is newer: nothing to offer.
-    ASSERT_TRUE(
-        WriteRecoveryFile(RecoveryPathOf(state, castle), castle, NumberedLevel(1), plugins).Ok());
+    Written(state, castle, 1, 1001, 0);
     SetFileTime(castle, +5);
-    EXPECT_FALSE(FindRecovery(state, plugins, BlankLevel(), castle));
-    RemoveRecovery(state, castle);
-    RemoveRecovery(state, keep);
-    EXPECT_FALSE(FindRecovery(state, plugins, BlankLevel(), std::nullopt));
+    EXPECT_TRUE(FindRecoveries(state, plugins, BlankLevel(), castle).empty());
+}
+
+// The path a recovery records is taken as its level file only when it gives the hash of the
+// recovery's name and fits a level file name; otherwise the work is offered without a file.
+TEST(RecoveryStore, TheRecordedPathIsTakenOnlyWhenItIsTheOneTheNameIsKeptFor) {
+    TempDir dir;
+    const std::string state = dir.File("state");
+    ASSERT_EQ(MakeStateDirectory(state), 0);
+    const std::string castle = dir.File("castle.lev");
+    const std::string longPath = dir.File(std::string(300 - dir.Dir().size(), 'a') + ".lev");
+    struct Case {
+        std::string nameFor;   // the level file the recovery's name is made for
+        std::string recorded;  // what the file records
+        std::string levelFile;
+        std::string refused;
+    };
+    for (const Case& c :
+         {Case{castle, castle, castle, ""}, Case{castle, "/home/u/notes.txt", "", "another file"},
+          Case{longPath, longPath, "", "name too long"}, Case{"", "", "", ""}}) {
+        SCOPED_TRACE(c.recorded);
+        fs::remove_all(state);
+        ASSERT_EQ(MakeStateDirectory(state), 0);
+        ASSERT_TRUE(WriteRecoveryFile(RecoveryPathOf(state, c.nameFor, 1), c.recorded,
+                                      NumberedLevel(1), PluginList{})
+                        .Ok());
+        const auto found = FindRecoveries(state, PluginList{}, BlankLevel(), std::nullopt);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].LevelFile, c.levelFile);
+        EXPECT_EQ(found[0].recovery.LevelPath, c.recorded) << "shown as it is";
+        if (c.refused.empty()) {
+            EXPECT_EQ(found[0].Refused, "");
+        } else {
+            EXPECT_NE(found[0].Refused.find(c.refused), std::string::npos) << found[0].Refused;
+        }
+    }
+    // Asked for by the level argument, it is that level's, whatever it records.
+    EXPECT_TRUE(FindRecoveries(state, PluginList{}, BlankLevel(), castle).empty());
+    ASSERT_TRUE(WriteRecoveryFile(RecoveryPathOf(state, castle, 1), "/home/u/notes.txt",
+                                  NumberedLevel(1), PluginList{})
+                    .Ok());
+    const auto found = FindRecoveries(state, PluginList{}, BlankLevel(), castle);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].LevelFile, castle);
+}
+
+// The directory and the files are the user's alone, and a link or another user's file in
+// their place is neither followed, replaced nor read.
+TEST(RecoveryStore, PrivateFilesThatNoLinkCanRedirect) {
+    TempDir dir;
+    const std::string state = dir.File("state");
+    fs::create_directory(state);
+    fs::permissions(state, fs::perms::all);
+    ASSERT_EQ(MakeStateDirectory(state), 0);
+    EXPECT_EQ(fs::status(state).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    const std::string castle = dir.File("castle.lev");
+    const std::string own = Written(state, castle, 1, 7, 0);
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // A link planted at the recovery path: the write is refused, the linked file untouched.
+    dir.Write("victim", "precious");
+    fs::remove(own);
+    fs::create_symlink(dir.File("victim"), own);
+    const SafeWriteResult result = WriteRecoveryFile(own, castle, NumberedLevel(2), PluginList{});
+    EXPECT_EQ(result.Error, LinkInPlaceError);
+    EXPECT_EQ(dir.Read("victim"), "precious");
+    EXPECT_TRUE(fs::is_symlink(own));
+
+    // A link to a whole recovery file is not read.
+    const std::string real = Written(state, dir.File("real.lev"), 1, 8, 0);
+    fs::rename(real, dir.File("elsewhere"));
+    fs::create_symlink(dir.File("elsewhere"), real);
+    EXPECT_TRUE(FindRecoveries(state, PluginList{}, BlankLevel(), std::nullopt).empty());
+    EXPECT_FALSE(ReadRecoveryFile(real, PluginList{}, BlankLevel()));
+
+    // The directory itself as a link is refused.
+    const std::string linked = dir.File("linked");
+    fs::create_symlink(state, linked);
+    EXPECT_EQ(MakeStateDirectory(linked), LinkInPlaceError);
+    dir.Write("plain", "x");
+    EXPECT_EQ(MakeStateDirectory(dir.File("plain")), ENOTDIR);
+
+    if (geteuid() == 0) {  // another user's file, made by the superuser
+        const std::string foreign = Written(state, dir.File("foreign.lev"), 3, 9, 0);
+        ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(ReadRecoveryFile(foreign, PluginList{}, BlankLevel()));
+        EXPECT_EQ(WriteRecoveryFile(foreign, "x", NumberedLevel(1), PluginList{}).Error,
+                  ForeignFileError);
+    }
+}
+
+// A running editor's recovery files are marked in use by its lock; once it is gone they are
+// offered, and its lock file goes when it left no recovery file.
+TEST(RecoveryStore, ARunningEditorsWorkIsInUse) {
+    TempDir dir;
+    const std::string state = dir.File("state");
+    ASSERT_EQ(MakeStateDirectory(state), 0);
+    const std::string castle = dir.File("castle.lev");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        RecoveryLock lock;
+        if (lock.Hold(state) == 0 && WriteRecoveryFile(OwnRecoveryPathOf(state, castle), castle,
+                                                       NumberedLevel(5), PluginList{})
+                                         .Ok()) {
+            [[maybe_unused]] const ssize_t written = write(ready[1], "r", 1);
+        }
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    auto found = FindRecoveries(state, PluginList{}, BlankLevel(), castle);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].InUse);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    found = FindRecoveries(state, PluginList{}, BlankLevel(), castle);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0].InUse);
+
+    const std::string lockFile = state + "/editor." + std::to_string(child) + ".lock";
+    ASSERT_TRUE(fs::exists(lockFile));
+    RemoveStaleLocks(state);
+    EXPECT_TRUE(fs::exists(lockFile)) << "its recovery file is still there";
+    fs::remove(found[0].Path);
+    RemoveStaleLocks(state);
+    EXPECT_FALSE(fs::exists(lockFile));
+    close(ready[0]);
+    close(ready[1]);
 }
 
 // A child process writes autosaves of one level after another and is killed (SIGKILL) at
@@ -145,7 +287,7 @@ TEST(RecoveryStore, FindsTheNewestRecoveryNewerThanItsLevel) {
 TEST(RecoveryFile, AKillDuringAnAutosaveLeavesTheLastWholeOne) {
     TempDir dir;
     const PluginList plugins;
-    const std::string path = RecoveryPathOf(dir.Dir(), dir.File("castle.lev"));
+    const std::string path = OwnRecoveryPathOf(dir.Dir(), dir.File("castle.lev"));
     ASSERT_TRUE(WriteRecoveryFile(path, "castle.lev", NumberedLevel(0), plugins).Ok());
     for (int round = 0; round < 20; ++round) {
         const pid_t child = fork();

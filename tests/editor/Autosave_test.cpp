@@ -25,6 +25,8 @@
 #include "editor/StartUp.h"
 #include "editor/UnsavedChanges.h"
 #include "editor/panels/Screen.h"
+#include "editor/widgets/Widgets.h"
+#include "platform/StopSignals.h"
 
 namespace tavrok::test {
 namespace {
@@ -37,7 +39,7 @@ std::string StateDir(const EditorSession& session) {
 }
 
 std::string RecoveryOf(const EditorSession& session, const std::string& level) {
-    return RecoveryPathOf(StateDir(session), session.dir.File(level));
+    return OwnRecoveryPathOf(StateDir(session), session.dir.File(level));
 }
 
 std::optional<Recovery> ReadRecovery(const EditorSession& session, const std::string& level) {
@@ -47,6 +49,7 @@ std::optional<Recovery> ReadRecovery(const EditorSession& session, const std::st
 struct AutosaveSession : EditorSession {
     AutosaveSession() {
         editor.core.settings.LastFile = "castle.lev";
+        editor.levelFile.Path = "castle.lev";
         WireEditor(editor);
         SetupScreen(editor, true);
         StartAutosave(editor);
@@ -152,7 +155,7 @@ TEST(Autosave, StartUpOffersTheWorkBackAsOneStepOnTopOfItsFile) {
     Level work = file;
     SetBlockField(work, BlockField::Light, 5, 4, 4);
     WriteCastle(session, file, 100);
-    ASSERT_TRUE(MakeStateDirectory(StateDir(session)));
+    ASSERT_EQ(MakeStateDirectory(StateDir(session)), 0);
     ASSERT_TRUE(WriteRecoveryFile(RecoveryOf(session, "castle.lev"), session.dir.File("castle.lev"),
                                   work, PluginList{})
                     .Ok());
@@ -174,7 +177,7 @@ TEST(Autosave, WithoutALevelArgumentTheNewestRecoveryIsOfferedWithItsFile) {
     Level work = file;
     work.LevelName = "Unsaved work";
     WriteCastle(session, file, 100);
-    ASSERT_TRUE(MakeStateDirectory(StateDir(session)));
+    ASSERT_EQ(MakeStateDirectory(StateDir(session)), 0);
     ASSERT_TRUE(WriteRecoveryFile(RecoveryOf(session, "castle.lev"), session.dir.File("castle.lev"),
                                   work, PluginList{})
                     .Ok());
@@ -192,7 +195,7 @@ TEST(Autosave, DecliningKeepsItForOneMoreStart) {
     Level work(EditorMessageSlots);
     BuildRoom(work);
     WriteCastle(session, Level(EditorMessageSlots), 100);
-    ASSERT_TRUE(MakeStateDirectory(StateDir(session)));
+    ASSERT_EQ(MakeStateDirectory(StateDir(session)), 0);
     ASSERT_TRUE(WriteRecoveryFile(RecoveryOf(session, "castle.lev"), session.dir.File("castle.lev"),
                                   work, PluginList{})
                     .Ok());
@@ -203,6 +206,84 @@ TEST(Autosave, DecliningKeepsItForOneMoreStart) {
     }
     Restart third(session, {"castle.lev"}, {CharKey('N')});
     EXPECT_EQ(session.platform.PendingKeys(), 1u) << "asked a third time";
+}
+
+// A recovery whose recorded path is refused (too long to be a level file whole, or another
+// file than the one it is kept for) brings the work back as a level of no file: it names no
+// file, and the next save asks for the name.
+TEST(Autosave, ARefusedRecordedPathSteersNoSave) {
+    EditorSession session;
+    session.dir.Write("notes.txt", "the user's notes");
+    const std::string longPath =
+        session.dir.File(std::string(300 - session.dir.Dir().size(), 'l') + ".lev");
+    struct Case {
+        std::string nameFor, recorded, reason;
+    };
+    ScreenRecorder screens{session};
+    for (const Case& c : {Case{longPath, longPath, "its level file's name too long"},
+                          Case{session.dir.File("castle.lev"), session.dir.File("notes.txt"),
+                               "it names another file than the one it is kept for"}}) {
+        SCOPED_TRACE(c.reason);
+        fs::remove_all(StateDir(session));
+        ASSERT_EQ(MakeStateDirectory(StateDir(session)), 0);
+        Level work(EditorMessageSlots);
+        BuildRoom(work);
+        ASSERT_TRUE(WriteRecoveryFile(OwnRecoveryPathOf(StateDir(session), c.nameFor), c.recorded,
+                                      work, PluginList{})
+                        .Ok());
+        Restart restart(session, {}, {CharKey('Y'), keys::Enter});
+        EXPECT_TRUE(SameLevelFile(restart.editor.core.level, work));
+        EXPECT_EQ(restart.editor.levelFile.Path, "");
+        EXPECT_EQ(session.platform.Title(), "Tavrok *");
+        EXPECT_TRUE(screens.SawInfoBox(
+            "Unsaved work restored", "", FittedText(session.graphics, 250, c.recorded),
+            "was not taken as its file:", FittedText(session.graphics, 250, c.reason),
+            "F2 saves it under a name."));
+        EXPECT_NE(restart.editor.core.settings.LastFile, c.recorded);
+        session.platform.QueueKeys({keys::Esc});  // the name: LastFile kept, saved there
+        RunPass(restart.editor, keys::CtrlF2);
+        EXPECT_TRUE(screens.SawNotice("", "", "Enter File Name:"));
+        EXPECT_EQ(session.dir.Read("notes.txt"), "the user's notes");
+        std::error_code error;
+        EXPECT_FALSE(fs::exists(longPath, error));
+        EXPECT_TRUE(fs::remove(session.Path("mymap.lev"))) << "saved under the name asked for";
+        session.platform.ClearEvents();
+    }
+}
+
+// SIGTERM, SIGHUP and SIGINT seconds after an edit: the editor keeps the work in its recovery
+// file, gives the display back and ends with 128 + the signal; the next start offers exactly
+// that work.
+TEST(Autosave, AStopSignalKeepsTheWorkForTheNextStart) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        EditorSession session;
+        WriteCastle(session, Level(EditorMessageSlots), 100);
+        session.platform.QueueKey(keys::Space);         // the beta notes
+        session.platform.QueueKey(keys::Space, 20000);  // a Normal Block at (1,1)
+        session.platform.QueueKey(keys::Right, 21000);
+        session.platform.QueueKey(keys::Space, 22000);  // and at (2,1)
+        session.platform.OnKeyboard = [&] {
+            if (session.platform.TicksMs() > 25000) RequestStop(signal);
+        };
+        std::ostringstream err;
+        const int status = RunTavrok({"castle.lev"}, session.platform, session.graphics, err);
+        ClearStopRequest();
+        session.platform.OnKeyboard = nullptr;
+        EXPECT_EQ(status, 128 + signal);
+        EXPECT_FALSE(session.platform.InGraphicsMode());
+        EXPECT_NE(err.str().find("ended by signal " + std::to_string(signal)), std::string::npos)
+            << err.str();
+
+        Restart restart(session, {"castle.lev"}, {CharKey('Y')});
+        Level expected = restart.editor.levelFile.Saved;
+        LevelEdit edit(expected);
+        DropItem(edit, ItemCategory::BlockType, 1, 1, 1, 1);
+        DropItem(edit, ItemCategory::BlockType, 1, 1, 2, 1);
+        ClassifyWallShapes(expected);
+        EXPECT_EQ(restart.editor.core.level, expected);
+        session.platform.ClearEvents();
+    }
 }
 
 // --- the editor killed ---
@@ -259,7 +340,8 @@ bool AnAutosaveIsBeingWritten(const std::string& stateDir) {
     std::error_code error;
     for (fs::directory_iterator it(stateDir, error), end; !error && it != end;
          it.increment(error)) {
-        if (it->path().extension() != ".recovery" && it->path().extension() != ".declined")
+        const fs::path extension = it->path().extension();
+        if (extension != ".recovery" && extension != ".declined" && extension != ".lock")
             return true;  // the safe write's temporary file
     }
     return false;
@@ -286,8 +368,9 @@ TEST(Autosave, AKilledEditorOffersItsLastWholeAutosaveAtTheNextStart) {
         ASSERT_GT(child, 0);
         // Until the first autosave is whole, then on to the chosen moment.
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!fs::exists(RecoveryOf(session, "castle.lev")) &&
-               std::chrono::steady_clock::now() < give_up) {
+        const std::string recovery =
+            RecoveryPathOf(state, session.dir.File("castle.lev"), static_cast<long>(child));
+        while (!fs::exists(recovery) && std::chrono::steady_clock::now() < give_up) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         if (round % 2 == 0) {
@@ -313,6 +396,37 @@ TEST(Autosave, AKilledEditorOffersItsLastWholeAutosaveAtTheNextStart) {
         session.platform.ClearEvents();
     }
     EXPECT_GT(duringAutosave, 0) << "no kill came during an autosave";
+}
+
+// Two editors on one level keep a recovery file each. One killed, the next start offers its
+// work and leaves the other's alone while that editor still runs.
+TEST(Autosave, TwoEditorsOnOneLevelKeepBothWorks) {
+    EditorSession session;
+    const std::string state = StateDir(session);
+    WriteCastle(session, Level(EditorMessageSlots), 100);
+    const pid_t first = StartEditingChild(session);
+    const pid_t second = StartEditingChild(session);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    const auto recoveryOf = [&](pid_t child) {
+        return RecoveryPathOf(state, session.dir.File("castle.lev"), static_cast<long>(child));
+    };
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((!fs::exists(recoveryOf(first)) || !fs::exists(recoveryOf(second))) &&
+           std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    KillChild(first);
+    ASSERT_TRUE(fs::exists(recoveryOf(first)));
+
+    Restart restart(session, {"castle.lev"}, {CharKey('Y')});
+    EXPECT_EQ(session.platform.PendingKeys(), 0u) << "nothing was offered";
+    EXPECT_TRUE(HasUnsavedChanges(restart.editor));
+    EXPECT_TRUE(fs::exists(recoveryOf(second))) << "the running editor's work was touched";
+    EXPECT_FALSE(fs::exists(recoveryOf(first))) << "the restored work is this editor's now";
+    EXPECT_EQ(session.StatusBarDifference("Unsaved work of castle.lev is in use by another Tavrok"),
+              "");
+    KillChild(second);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ChainTestSupport.h"
 #include "core/LevelFile.h"
+#include "editor/StartUp.h"
 #include "editor/UnsavedChanges.h"
 #include "editor/panels/Screen.h"
 
@@ -19,6 +20,7 @@ struct FileCommandsTest : ::testing::Test {
         SetupScreen(editor, true);
         BuildRoom(editor.core.level);
         editor.core.settings.LastFile = "mymap.lev";
+        editor.levelFile.Path = "mymap.lev";
         // The room is the level as its file holds it: no unsaved changes to ask about.
         MarkLevelSaved(editor);
     }
@@ -110,6 +112,56 @@ TEST_F(FileCommandsTest, ASaveThatCannotWriteSaysWhyAndKeepsTheLevel) {
                                    "are left unchanged."));
     EXPECT_EQ(editor.core.level, before);
     EXPECT_FALSE(fs::exists(session.Path("no such dir")));
+}
+
+// Only the level's own file is replaced unasked: F2 to another file that exists asks, and a
+// read-only file is never replaced, not even the level's own.
+TEST_F(FileCommandsTest, AnotherFileNeedsAYesAndAReadOnlyFileIsNotReplaced) {
+    session.dir.Write("other.lev", "another level");
+    Name("other");
+    Answer(keys::Enter);  // ignored by the question
+    Answer(keys::CharKey('n'));
+    SaveLevelAs(editor);
+    EXPECT_TRUE(screens.SawQuestion("Overwrite other.lev ?", NoDefaultKey));
+    EXPECT_EQ(session.dir.Read("other.lev"), "another level");
+    EXPECT_EQ(editor.levelFile.Path, "mymap.lev") << "not saved there: still the old file's";
+
+    for (const char* name : {"other", "mymap"}) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string(name) + ".lev";
+        session.dir.Write(file, "kept");
+        fs::permissions(session.Path(file), fs::perms::owner_read | fs::perms::group_read);
+        Name(name);
+        Answer(keys::Enter);
+        SaveLevelAs(editor);
+        EXPECT_TRUE(screens.SawInfoBox("Error saving Level", "", file, "The file is read-only.",
+                                       "The level and the old file", "are left unchanged."));
+        EXPECT_EQ(session.dir.Read(file), "kept");
+    }
+}
+
+// A name that cannot be a level file whole is refused, never cut: LastFile and the disk stay
+// as they were. The command line's name is judged the same way.
+TEST_F(FileCommandsTest, ANameThatDoesNotFitIsRefusedNotCut) {
+    const std::string typed(252, 'a');
+    Name(typed);
+    Answer(keys::Enter);
+    SaveLevelAs(editor);
+    EXPECT_TRUE(screens.SawInfoBox("Error saving Level", "",
+                                   FittedText(editor.graphics, 250, typed),
+                                   "File name refused:", "name too long", ""));
+    EXPECT_EQ(editor.core.settings.LastFile, "mymap.lev");
+    EXPECT_EQ(std::distance(fs::directory_iterator(session.dir.Path()), {}),
+              std::distance(fs::directory_iterator(FixtureDir("session")), {}))
+        << "no file was written";
+
+    const Level before = editor.core.level;
+    Answer(keys::Enter);
+    EXPECT_FALSE(LoadCommandLineLevel(editor, "two\nlines.lev"));
+    EXPECT_TRUE(screens.SawInfoBox("Error opening Level", "", "two\\x0alines.lev",
+                                   "File name refused:", "a control character in the name", ""));
+    EXPECT_EQ(editor.core.level, before);
+    EXPECT_EQ(editor.core.settings.LastFile, "mymap.lev");
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST(KeyWiring, EveryKeyOfTheKeyMapReachesItsCommand) {
     EditorSession session;
     Editor& editor = session.editor;
     editor.core.settings.LastFile = "mymap.lev";  // what F2, CTRL-F2 and F3 save and open
+    editor.levelFile.Path = "mymap.lev";
     WireEditor(editor);
     SetupScreen(editor, true);
     std::vector<Reached> journal;

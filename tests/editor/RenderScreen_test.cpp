@@ -8,6 +8,7 @@
 #include "EditorTestSession.h"
 #include "PngPicture.h"
 #include "core/LevelFile.h"
+#include "core/RecoveryStore.h"
 #include "editor/panels/Screen.h"
 
 namespace tavrok {
@@ -70,6 +71,27 @@ TEST_F(RenderScreenTest, TheViewStaysOnTheGrid) {
     const auto picture = test::DecodePng(test::ReadText("corner.png"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->At(last.CentreX, last.CentreY), 199);
+}
+
+// Autosaved work of the level is neither asked about nor drawn: the picture is the file's.
+TEST_F(RenderScreenTest, RecoveryFilesAreIgnored) {
+    const test::EnvironmentVariable stateHome("XDG_STATE_HOME", dir.File("state"));
+    const std::string state = StateDirectory();
+    ASSERT_EQ(MakeStateDirectory(state), 0);
+    Level work(EditorMessageSlots);
+    ClearGrid(work);
+    const std::string recovery = OwnRecoveryPathOf(state, dir.File("two.lev"));
+    ASSERT_TRUE(WriteRecoveryFile(recovery, dir.File("two.lev"), work, PluginList{}).Ok());
+    ASSERT_EQ(RenderLevelScreen(Request("two.lev", "two.png", 4, 10, 10), graphics, err), 0)
+        << err.str();
+    Viewport view;
+    view.SetZoom(4);
+    view.OriginColumn = view.OriginRow = 10;
+    const CellRect block = BlockCell(view, 11, 10);
+    const auto picture = test::DecodePng(test::ReadText("two.png"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->At(block.CentreX, block.CentreY), 200) << "the file's block";
+    EXPECT_TRUE(std::filesystem::exists(recovery));
 }
 
 TEST_F(RenderScreenTest, ALevelOrPictureThatFailsIsOneLine) {

@@ -33,6 +33,7 @@ bool StatusShows(const EditorSession& session, std::string_view text) {
 struct UndoSession : EditorSession {
     UndoSession() {
         editor.core.settings.LastFile = "mymap.lev";
+        editor.levelFile.Path = "mymap.lev";
         WireEditor(editor);
         SetupScreen(editor, true);
         MarkLevelSaved(editor);

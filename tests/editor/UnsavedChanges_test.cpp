@@ -10,6 +10,7 @@
 #include "editor/EditorMain.h"
 #include "editor/MainLoop.h"
 #include "editor/panels/Screen.h"
+#include "editor/widgets/Widgets.h"
 
 namespace tavrok::test {
 namespace {
@@ -19,6 +20,7 @@ using keys::CharKey;
 struct UnsavedSession : EditorSession {
     UnsavedSession() {
         editor.core.settings.LastFile = "castle.lev";
+        editor.levelFile.Path = "castle.lev";
         WireEditor(editor);
         SetupScreen(editor, true);
         BuildRoom(editor.core.level);
@@ -131,6 +133,64 @@ TEST(UnsavedChanges, NoBoxWithoutUnsavedChangesNorForCtrlF1) {
     EXPECT_EQ(session.editor.core.level.LevelName, "NoName !");
     EXPECT_EQ(session.platform.PendingKeys(), 0u);
 }
+
+// A level of no file (a start without a level, or after CTRL-F1) with LastFile naming a file of
+// an earlier day: what habits press saves nothing unasked. The box's Save and CTRL-F2 ask for
+// the name first, and the file that LastFile names is replaced only after "Yes".
+struct HabitCase {
+    const char* Name;
+    std::vector<KeyCode> Keys;  // pressed on the main loop, then each answered in turn
+    std::vector<KeyCode> Answers;
+};
+std::ostream& operator<<(std::ostream& os, const HabitCase& c) { return os << c.Name; }
+
+class NoFileHabit : public ::testing::TestWithParam<HabitCase> {};
+
+TEST_P(NoFileHabit, ReplacesTheLastFileOnlyAfterAYes) {
+    const HabitCase& c = GetParam();
+    for (const bool fromOpenedLevel : {false, true}) {
+        SCOPED_TRACE(fromOpenedLevel ? "after CTRL-F1 of an opened level" : "started without one");
+        UnsavedSession session;
+        session.dir.Write("castle.lev", "a level of an earlier day");
+        if (fromOpenedLevel) {
+            session.Press(keys::CtrlF1);
+        } else {
+            session.editor.levelFile.Path.clear();
+            UpdateWindowTitle(session.editor);
+        }
+        session.DropAt(30, 30);
+        // Each answer after the text entry's extra-key poll; Enter leaves the question
+        // "Overwrite ?" unanswered, N answers it.
+        uint64_t due = session.platform.TicksMs();
+        for (const KeyCode key : c.Answers) session.platform.QueueKey(key, due += 5000);
+        session.platform.QueueKey(CharKey('n'), due += 5000);
+        for (const KeyCode key : c.Keys) session.Press(key);
+        EXPECT_EQ(session.platform.PendingKeys(), 0u);
+        EXPECT_TRUE(session.screens.SawNotice("", "", "Enter File Name:"));
+        EXPECT_TRUE(session.screens.SawQuestion("Overwrite castle.lev ?", NoDefaultKey));
+        EXPECT_FALSE(session.editor.QuitConfirmed);
+        EXPECT_EQ(session.dir.Read("castle.lev"), "a level of an earlier day");
+        EXPECT_EQ(session.platform.Title(), "Tavrok *");
+
+        // "Yes": saved, and the level is that file's from now on.
+        due = session.platform.TicksMs();
+        for (const KeyCode key : c.Answers) session.platform.QueueKey(key, due += 5000);
+        session.platform.QueueKey(CharKey('y'), due += 5000);
+        if (c.Keys.front() == keys::Esc) session.platform.QueueKey(CharKey('n'), due += 5000);
+        for (const KeyCode key : c.Keys) session.Press(key);
+        EXPECT_EQ(session.dir.Read("castle.lev"),
+                  LevelToBytes(session.editor.core.level, session.editor.core.plugins));
+        EXPECT_EQ(session.platform.Title(), "Tavrok - castle.lev");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoFileHabit,
+    ::testing::Values(HabitCase{"EscThenS", {keys::Esc}, {CharKey('s'), keys::Enter, keys::Enter}},
+                      HabitCase{
+                          "EscThenEnter", {keys::Esc}, {keys::Enter, keys::Enter, keys::Enter}},
+                      HabitCase{"CtrlF2", {keys::CtrlF2}, {keys::Enter, keys::Enter}}),
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 }  // namespace
 }  // namespace tavrok::test
