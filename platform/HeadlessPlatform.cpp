@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ChildProgram.h"
 #include "platform/StopSignals.h"
 
 namespace tavrok {
@@ -175,6 +176,16 @@ SpawnResult HeadlessPlatform::Spawn(const std::vector<std::string>& argv,
         return spawnHandler_(argv, workingDirectory);
     }
     return {SpawnOutcome::Ran, 0};
+}
+
+std::unique_ptr<ChildProgram> HeadlessPlatform::StartWatched(const std::vector<std::string>& argv,
+                                                             const std::string& workingDirectory) {
+    if (!runWatched_) return ChildProgram::Ended(Spawn(argv, workingDirectory));
+    HeadlessEvent event = Stamp(HeadlessEventKind::Spawn);
+    event.Argv = argv;
+    event.WorkingDirectory = workingDirectory;
+    events_.push_back(std::move(event));
+    return ChildProgram::Start(argv, workingDirectory);
 }
 
 }  // namespace tavrok

@@ -64,6 +64,9 @@ class HeadlessPlatform : public Platform {
     void SetIdlePollLimit(uint64_t polls) { idlePollLimit_ = polls; }
     void SetAvailableMemory(std::size_t bytes) { availableMemory_ = bytes; }
     void SetSpawnHandler(SpawnHandler handler) { spawnHandler_ = std::move(handler); }
+    // Whether StartWatched starts the real program (its output read through a pipe), or
+    // gives the spawn handler's result at once, as Spawn does.
+    void SetRunWatchedPrograms(bool run) { runWatched_ = run; }
     void SetHasTerminal(bool hasTerminal) { hasTerminal_ = hasTerminal; }
     void SetStartTime(const TimeOfDay& time) { startTime_ = time; }
 
@@ -92,6 +95,8 @@ class HeadlessPlatform : public Platform {
     std::size_t AvailableMemory() override { return availableMemory_; }
     SpawnResult Spawn(const std::vector<std::string>& argv,
                       const std::string& workingDirectory = {}) override;
+    std::unique_ptr<ChildProgram> StartWatched(const std::vector<std::string>& argv,
+                                               const std::string& workingDirectory) override;
     bool HasTerminal() override { return hasTerminal_; }
     void SetTitle(const std::string& title) override { title_ = title; }
     const std::string& Title() const { return title_; }
@@ -114,6 +119,7 @@ class HeadlessPlatform : public Platform {
     TimeOfDay startTime_{12, 0, 0};
     bool graphics_ = false;
     bool hasTerminal_ = false;
+    bool runWatched_ = false;
     bool mouseStarted_ = false;
     std::vector<HeadlessEvent> events_;
     std::string title_;

@@ -4,6 +4,7 @@
 // and scripted runs with a virtual clock and a queue of scripted keys.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +14,8 @@
 #include "KeyCodes.h"
 
 namespace tavrok {
+
+class ChildProgram;  // platform/ChildProgram.h
 
 struct MouseState {
     bool Left = false;
@@ -88,6 +91,11 @@ class Platform {
     // directory never changes); it writes to the terminal the editor was started from.
     virtual SpawnResult Spawn(const std::vector<std::string>& argv,
                               const std::string& workingDirectory = {}) = 0;
+    // Starts a program whose output the editor shows itself (platform/ChildProgram.h): it
+    // reads the program's output through a pipe while it keeps its window alive, and can stop
+    // it. Ctrl-C in the terminal reaches the editor, which stops the program (StopSignals).
+    virtual std::unique_ptr<ChildProgram> StartWatched(const std::vector<std::string>& argv,
+                                                       const std::string& workingDirectory) = 0;
 
     // The window's title (the level file's name, and a mark while it has unsaved changes).
     virtual void SetTitle(const std::string& title) = 0;

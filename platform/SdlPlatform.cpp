@@ -9,6 +9,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/ChildProgram.h"
 #include "platform/MemoryQuery.h"
 #include "platform/PresentGeometry.h"
 #include "platform/ProcessSpawn.h"
@@ -258,6 +259,11 @@ void SdlPlatform::Tone(int frequency_hz, uint32_t duration_ms) {
 }
 
 std::size_t SdlPlatform::AvailableMemory() { return QueryAvailableMemory(); }
+
+std::unique_ptr<ChildProgram> SdlPlatform::StartWatched(const std::vector<std::string>& argv,
+                                                        const std::string& workingDirectory) {
+    return ChildProgram::Start(argv, workingDirectory);
+}
 
 SpawnResult SdlPlatform::Spawn(const std::vector<std::string>& argv,
                                const std::string& workingDirectory) {

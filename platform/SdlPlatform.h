@@ -48,6 +48,8 @@ class SdlPlatform : public Platform {
     std::size_t AvailableMemory() override;
     SpawnResult Spawn(const std::vector<std::string>& argv,
                       const std::string& workingDirectory = {}) override;
+    std::unique_ptr<ChildProgram> StartWatched(const std::vector<std::string>& argv,
+                                               const std::string& workingDirectory) override;
     bool HasTerminal() override;
     void SetTitle(const std::string& title) override;
 

@@ -9,6 +9,7 @@ namespace {
 volatile sig_atomic_t noted = 0;
 volatile sig_atomic_t actedOn = 0;
 bool interruptsIgnoredAtStart = false;
+bool interruptsForWatched = false;
 
 void NoteSignal(int signal) { RequestStop(signal); }
 
@@ -39,8 +40,19 @@ int StopSignal() { return noted; }
 
 void CheckStopRequest() {
     if (noted == 0 || actedOn != 0) return;
+    if (noted == SIGINT && interruptsForWatched) return;
     actedOn = 1;
     throw StopRequested{noted};
+}
+
+InterruptsForWatchedProgram::InterruptsForWatchedProgram() { interruptsForWatched = true; }
+
+InterruptsForWatchedProgram::~InterruptsForWatchedProgram() { interruptsForWatched = false; }
+
+bool TakeInterrupt() {
+    if (noted != SIGINT || actedOn != 0) return false;
+    noted = 0;
+    return true;
 }
 
 void ClearStopRequest() {

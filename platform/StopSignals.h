@@ -26,6 +26,20 @@ int StopSignal();
 // is ending from then on, and its last waits (the display given back) go on quietly.
 void CheckStopRequest();
 
+// While the editor watches a program of its own (platform/ChildProgram.h), Ctrl-C is meant for
+// that program: from the construction of this guard to its end a SIGINT noted is not acted on
+// by the waits, and TakeInterrupt hands it to the editor, which stops the program.
+class InterruptsForWatchedProgram {
+  public:
+    InterruptsForWatchedProgram();
+    ~InterruptsForWatchedProgram();
+    InterruptsForWatchedProgram(const InterruptsForWatchedProgram&) = delete;
+    InterruptsForWatchedProgram& operator=(const InterruptsForWatchedProgram&) = delete;
+};
+
+// True when the signal noted is SIGINT, which is then forgotten.
+bool TakeInterrupt();
+
 // Forgets the signal noted (a new session in the same process, as in tests).
 void ClearStopRequest();
 

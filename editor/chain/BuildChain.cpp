@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "core/FileError.h"
 #include "core/LevelFile.h"
 #include "core/SafeFileWrite.h"
 #include "core/Settings.h"
@@ -16,7 +17,10 @@
 #include "editor/chain/LeakPoints.h"
 #include "editor/chain/ProgramLookup.h"
 #include "editor/chain/TempName.h"
+#include "editor/chain/ToolScreen.h"
 #include "editor/panels/Screen.h"
+#include "platform/ChildProgram.h"
+#include "platform/StopSignals.h"
 
 namespace tavrok {
 
@@ -38,9 +42,12 @@ constexpr std::string_view DefaultMapName = "MyMap";
 constexpr std::string_view WadQuestion = "Error with WAD file!  Proceed anyway?";
 
 // What a test run leaves for the clean-up besides its game directory, in the order deleted:
-// the DOS suite's list, then what today's compilers also write beside the map.
-constexpr std::array<std::string_view, 8> RunFiles = {".map", ".bsp", ".prt", ".pts",
-                                                      ".h1",  ".h2",  ".log", ".lit"};
+// the DOS suite's list. Whatever else the tools of any version write in the run's directory
+// (T.log, T.lit, T-light.log, T.content.json, T.leak.prt, ...) goes with that directory.
+constexpr std::array<std::string_view, 6> RunFiles = {".map", ".bsp", ".prt",
+                                                      ".pts", ".h1",  ".h2"};
+// How often the text screen is drawn again at most while a program writes to it.
+constexpr uint64_t ToolScreenFrame_ms = 50;
 
 std::string Reason(int error) { return std::strerror(error); }
 
@@ -57,8 +64,8 @@ std::string DirectoryPrefix(std::string_view directory) {
     return prefix;
 }
 
-// A map tool in BspDir, made absolute because the tools run in a directory of their own; with
-// an empty BspDir the tool is looked up on PATH.
+// A map tool in BspDir, made absolute because the tools run in the run's directory; with an
+// empty BspDir the tool is looked up on PATH.
 std::string ToolPath(const Editor& editor, std::string_view tool) {
     const std::string directory = DirectoryPrefix(editor.core.settings.BspDir);
     if (directory.empty()) return std::string(tool);
@@ -74,7 +81,19 @@ void ShowFinding(Editor& editor, std::string_view line1, std::string_view line2,
     WaitOrKey(editor, FindingWait_ms);
 }
 
-void WriteToTerminal(std::string_view line) { std::cout << '\n' << line << "\n\n" << std::flush; }
+// What goes to the text screen goes to the editor's standard output too: its terminal, when it
+// was started from one, or the log it was started with.
+void CopyToTerminal(std::string_view text) {
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::cout.flush();
+}
+
+// One of the chain's own lines of the text screen, between empty lines.
+void WriteLine(ToolScreen& screen, std::string_view line) {
+    const std::string text = "\n" + std::string(line) + "\n\n";
+    screen.Write(text);
+    CopyToTerminal(text);
+}
 
 // Yes/No with Enter choosing Yes and Escape cancelling; true only for "Yes".
 bool AskYes(Editor& editor, std::string_view title) {
@@ -93,12 +112,11 @@ void RemoveFile(const std::string& path) {
 
 // The files and directories of one test run, and which of them this run made.
 struct TestRun {
-    std::string Base;      // T: directory and TAVZnnnn
+    TempName Temp;         // the run's own directory and T.map
+    std::string Base;      // T: the run's directory and TAVZnnnn
     std::string Name;      // N: TAVZnnnn
-    std::string ToolsDir;  // where the map tools run and leave their logs
     std::string QuakeDir;  // absolute, ending in '/'
     std::string GameDir;
-    bool MadeToolsDir = false;
     bool MadeGameDir = false;
     bool MadeMapsDir = false;
     bool CopiedBsp = false;
@@ -108,27 +126,74 @@ struct TestRun {
     std::string GameBsp() const { return MapsDir() + "/" + Name + ".bsp"; }
 };
 
-enum class ToolStep { Ran, CouldNotStart };
+// How a program shown on the text screen ended.
+enum class ProgramEnd { Ran, CouldNotStart, Stopped };
+struct WatchedEnd {
+    ProgramEnd End = ProgramEnd::Ran;
+    SpawnResult Result;
+};
 
-// A map tool: started, and a run that failed reported by name and status once the screen is
-// back. Its launch failure is the chain's own failure message.
-ToolStep RunTool(Editor& editor, const TestRun& run, std::string_view tool,
-                 const std::string& argument, std::vector<std::string>& findings) {
-    const SpawnResult result =
-        RunOutsideProgram(editor, {ToolPath(editor, tool), argument}, run.ToolsDir);
-    if (result.Outcome == SpawnOutcome::CouldNotStart) return ToolStep::CouldNotStart;
-    const std::string failure = ToolFailureText(tool, result);
-    if (!failure.empty()) findings.push_back(failure);
-    return ToolStep::Ran;
+// Runs a program with the window up: its output scrolls on the text screen (and goes to the
+// editor's terminal) as it comes, the status line names it, and ESC, a click on the status line
+// or Ctrl-C in the terminal stops it. The window is drawn and shown all the while.
+WatchedEnd RunWatchedProgram(Editor& editor, ToolScreen& screen, std::string_view name,
+                             const std::vector<std::string>& argv,
+                             const std::string& workingDirectory) {
+    // The work so far is safe in a recovery file before an outside program runs.
+    AutosaveNow(editor);
+    Platform& platform = editor.platform;
+    if (!platform.InGraphicsMode()) platform.EnterGraphicsMode();
+    screen.SetStatus(" " + std::string(name) + " is running.  ESC stops it.");
+    screen.Draw(true);
+    const InterruptsForWatchedProgram interrupts;
+    const std::unique_ptr<ChildProgram> child = platform.StartWatched(argv, workingDirectory);
+    uint64_t drawn_ms = platform.TicksMs();
+    while (!child->Finished()) {
+        const std::string output = child->TakeOutput(10);
+        screen.Write(output);
+        CopyToTerminal(output);
+        bool stop = TakeInterrupt() || platform.PollKey() == keys::Esc;
+        while (const std::optional<MouseState> mouse = platform.PollMouseEvent()) {
+            stop = stop || (mouse->Left && ToolScreen::StatusLine.Contains(mouse->X, mouse->Y));
+        }
+        if (stop && !child->Stopped()) {
+            child->Stop();
+            screen.SetStatus(" Stopping " + std::string(name) + "...");
+        }
+        if (platform.TicksMs() - drawn_ms >= ToolScreenFrame_ms) {
+            screen.Draw();
+            drawn_ms = platform.TicksMs();
+        }
+    }
+    screen.SetStatus("");
+    screen.Draw();
+    if (child->Stopped()) return {ProgramEnd::Stopped, child->Result()};
+    if (child->Result().Outcome == SpawnOutcome::CouldNotStart)
+        return {ProgramEnd::CouldNotStart, child->Result()};
+    return {ProgramEnd::Ran, child->Result()};
 }
 
-// Steps 3 to 6: qbsp, light and vis with the window hidden. The message of a launch failure,
-// or empty when all three could be started.
-std::string RunMapTools(Editor& editor, const TestRun& run, std::vector<std::string>& findings) {
+// A map tool on the text screen; a run that failed is reported by name and status once the
+// screen is back.
+WatchedEnd RunTool(Editor& editor, ToolScreen& screen, const TestRun& run, std::string_view tool,
+                   const std::string& argument, std::vector<std::string>& findings) {
+    const WatchedEnd end = RunWatchedProgram(editor, screen, tool, {ToolPath(editor, tool), argument},
+                                             run.Temp.Directory);
+    if (end.End == ProgramEnd::Ran) {
+        const std::string failure = ToolFailureText(tool, end.Result);
+        if (!failure.empty()) findings.push_back(failure);
+    }
+    return end;
+}
+
+// Steps 3 to 6: qbsp, light and vis on the text screen. The message the run ends with when a
+// tool could not start or was stopped, or empty. A map that leaks has no portal file: vis is
+// skipped and says why.
+std::string RunMapTools(Editor& editor, ToolScreen& screen, const TestRun& run,
+                        std::vector<std::string>& findings) {
     Widgets& widgets = editor.widgets;
     widgets.ShowNotice("", "Building level to BSP...", "");
     WaitOrKey(editor, QbspWait_ms);
-    editor.platform.LeaveGraphicsMode();
     struct Step {
         std::string_view Tool;
         std::string Argument;
@@ -141,8 +206,14 @@ std::string RunMapTools(Editor& editor, const TestRun& run, std::vector<std::str
         {"vis", run.Base, "Tavrok ** Now optimising level", "Optimizing(vis) Failed"},
     }};
     for (const Step& step : steps) {
-        if (!step.Announcement.empty()) WriteToTerminal(step.Announcement);
-        if (RunTool(editor, run, step.Tool, step.Argument, findings) == ToolStep::CouldNotStart) {
+        if (step.Tool == "vis" && Exists(run.Base + ".pts") && !Exists(run.Base + ".prt")) {
+            findings.push_back("vis skipped: the map leaks");
+            continue;
+        }
+        if (!step.Announcement.empty()) WriteLine(screen, step.Announcement);
+        const WatchedEnd end = RunTool(editor, screen, run, step.Tool, step.Argument, findings);
+        if (end.End == ProgramEnd::Stopped) return std::string(step.Tool) + " stopped";
+        if (end.End == ProgramEnd::CouldNotStart) {
             WaitOrKey(editor, LaunchFailureWait_ms);
             SetupScreen(editor, true);
             return std::string(step.Failure);
@@ -187,8 +258,9 @@ bool PrepareGameDirectory(Editor& editor, TestRun& run) {
     return true;
 }
 
-// Step 11: the game in QuakeDir, or a Quake engine of the system told where Quake is.
-void RunGame(Editor& editor, const TestRun& run) {
+// Step 11: the game in QuakeDir, or a Quake engine of the system told where Quake is, with
+// the window hidden. The message of a game that could not start or failed, or empty.
+std::string RunGame(Editor& editor, const TestRun& run) {
     const std::optional<std::string> engine = FindQuakeEngine(run.QuakeDir);
     SpawnResult result;
     if (engine) {
@@ -199,14 +271,17 @@ void RunGame(Editor& editor, const TestRun& run) {
     if (result.Outcome == SpawnOutcome::CouldNotStart) {
         editor.widgets.ShowNotice("", "QUAKE Failure", "");
         WaitOrKey(editor, FailurePause_ms);
-        return;
+        return "QUAKE Failure";
     }
     const std::string failure = ToolFailureText(FileNameOf(*engine, true), result);
     if (!failure.empty()) ShowFinding(editor, "", failure, "");
+    return failure;
 }
 
 // Step 12: deletes, in the DOS suite's order, what the run made; a failed deletion has no
-// further effect. What is in the game directory goes only when this run made the directory.
+// further effect. What is in the game directory goes only when this run made the directory,
+// and the directory stays, said so, when the game wrote files of its own there. Then the
+// run's own directory goes with everything the tools wrote in it.
 void ClearTraces(Editor& editor, const TestRun& run) {
     editor.widgets.ShowNotice("", "Clearing Traces...", "");
     WaitOrKey(editor, ClearingWait_ms);
@@ -216,29 +291,48 @@ void ClearTraces(Editor& editor, const TestRun& run) {
         if (run.WroteAutoexec) RemoveFile(run.GameDir + "/autoexec.cfg");
         RemoveFile(run.GameDir + "/config.cfg");
         RemoveFile(run.GameDir);
+        if (Exists(run.GameDir)) {
+            ShowFinding(editor,
+                        FittedText(editor.graphics, 250,
+                                   DirectoryPrefix(editor.core.settings.QuakeDir) + run.Name) +
+                            " kept:",
+                        "the game wrote", "files there");
+        }
     }
     for (std::string_view extension : RunFiles) RemoveFile(run.Base + std::string(extension));
-    if (run.MadeToolsDir) {
-        std::error_code ignored;
-        fs::remove_all(run.ToolsDir, ignored);
-    }
+    RemoveRunDirectory(run.Temp);
 }
 
-// The findings of the map tools, then a leak with the block where it leaves the level.
+// A leak first, with the block where it leaves the level (the cause comes before what it
+// caused), then the findings of the map tools.
 std::optional<GridSpot> ReportToolFindings(Editor& editor, const TestRun& run,
                                            const std::vector<std::string>& findings) {
+    std::optional<GridSpot> spot;
+    if (Exists(run.Base + ".pts")) {
+        const LeakReading leak = ReadLeakSpot(run.Base + ".pts", editor.core.level);
+        spot = leak.Spot;
+        ShowFinding(editor, "", "Map leaks",
+                    leak.Error != 0 ? "point file: " + FileErrorText(leak.Error)
+                    : spot ? "at block (" + NumberToText(spot->Column) + ", " +
+                                 NumberToText(spot->Row) + ")"
+                           : "");
+    }
     for (const std::string& finding : findings) ShowFinding(editor, "", finding, "");
-    if (!Exists(run.Base + ".pts")) return std::nullopt;
-    const std::optional<GridSpot> spot = ReadLeakSpot(run.Base + ".pts", editor.core.level);
-    ShowFinding(
-        editor, "", "Map leaks",
-        spot ? "at block (" + NumberToText(spot->Column) + ", " + NumberToText(spot->Row) + ")"
-             : "");
     return spot;
 }
 
+// The message a run ends with: the first failure, or "Done". What is only a consequence of a
+// leak already told (vis skipped) is no failure of its own.
+std::string FirstFailure(const std::vector<std::string>& findings) {
+    for (const std::string& finding : findings) {
+        if (!finding.starts_with("vis skipped")) return finding;
+    }
+    return "";
+}
+
 void ReportNoTempName(Editor& editor, int error) {
-    ShowFinding(editor, "Cannot make a temp file", TempDirectory(), Reason(error));
+    ShowFinding(editor, "Cannot make a temp file", FittedText(editor.graphics, 250, TempDirectory()),
+                Reason(error));
     ClearNotice(editor);
 }
 
@@ -305,6 +399,7 @@ void BuildMapCommand(Editor& editor) {
         return;
     }
     if (SaveForBuild(editor, level.Path)) BuildMap(editor, level.Path, name);
+    RemoveRunDirectory(level);
 }
 
 void TestMapCommand(Editor& editor) {
@@ -314,7 +409,7 @@ void TestMapCommand(Editor& editor) {
         ReportNoTempName(editor, map.Error);
         return;
     }
-    TestMap(editor, map.Path);
+    TestMap(editor, map);
 }
 
 void WireBuildCommands(Editor& editor) {
@@ -324,25 +419,40 @@ void WireBuildCommands(Editor& editor) {
     commands.Set(Command::RunSetup, [&editor](int) { RunSetup(editor); });
 }
 
-bool BuildMap(Editor& editor, const std::string& levelFile, const std::string& mapName) {
+namespace {
+
+enum class BuildEnd { Built, NotBuilt, Stopped };
+
+// BuildMap on a text screen of the caller's. A map name the run made itself in its own
+// directory is never asked about.
+BuildEnd RunConverter(Editor& editor, ToolScreen& screen, const std::string& levelFile,
+                      const std::string& mapName, bool askOverwrite) {
     Widgets& widgets = editor.widgets;
     const std::string output = BasePathOf(mapName, false) + ".map";
-    bool built = false;
+    BuildEnd built = BuildEnd::NotBuilt;
     std::string failure;
     if (FileExists(editor.core.settings.WadFile.str()) || AskYes(editor, WadQuestion)) {
-        if (!FileExists(output) || AskYes(editor, "Overwrite " + mapName + " ?")) {
+        if (!askOverwrite || !FileExists(output) ||
+            AskYes(editor, "Overwrite " + mapName + " ?")) {
             widgets.ShowNotice("", "Building Level...", "");
             WaitOrKey(editor, BuildingWait_ms);
             const std::optional<std::string> gridbake = FindSuiteProgram("gridbake");
-            SpawnResult result;
-            if (gridbake) result = RunOutsideProgram(editor, {*gridbake, levelFile, output});
-            built = result.Outcome == SpawnOutcome::Ran && result.ExitStatus == 0;
-            failure = result.Outcome == SpawnOutcome::CouldNotStart
-                          ? "gridbake could not start"
-                          : ToolFailureText("gridbake", result);
+            WatchedEnd end{ProgramEnd::CouldNotStart, {}};
+            if (gridbake) {
+                end = RunWatchedProgram(editor, screen, "gridbake", {*gridbake, levelFile, output},
+                                        "");
+            }
+            if (end.End == ProgramEnd::Stopped) {
+                built = BuildEnd::Stopped;
+                failure = "gridbake stopped";
+            } else if (end.End == ProgramEnd::CouldNotStart) {
+                failure = "gridbake could not start";
+            } else {
+                if (end.Result.ExitStatus == 0) built = BuildEnd::Built;
+                failure = ToolFailureText("gridbake", end.Result);
+            }
         }
     }
-    if (editor.platform.InGraphicsMode()) editor.platform.LeaveGraphicsMode();
     SetupScreen(editor, true);
     widgets.ShowNotice("", "Building Level Done...", failure);
     WaitOrKey(editor, BuildDoneWait_ms);
@@ -350,43 +460,54 @@ bool BuildMap(Editor& editor, const std::string& levelFile, const std::string& m
     return built;
 }
 
-void TestMap(Editor& editor, const std::string& mapName) {
+}  // namespace
+
+bool BuildMap(Editor& editor, const std::string& levelFile, const std::string& mapName) {
+    ToolScreen screen(editor.graphics);
+    return RunConverter(editor, screen, levelFile, mapName, true) == BuildEnd::Built;
+}
+
+void TestMap(Editor& editor, const TempName& temp) {
     Widgets& widgets = editor.widgets;
     TestRun run;
-    run.Base = Absolute(BasePathOf(mapName, false));
-    run.Name = FileNameOf(mapName, false);
-    run.ToolsDir = run.Base + ".tools";
+    run.Temp = temp;
+    run.Base = Absolute(BasePathOf(temp.Path, false));
+    run.Name = FileNameOf(temp.Path, false);
     run.QuakeDir = DirectoryPrefix(Absolute(editor.core.settings.QuakeDir.str()));
     run.GameDir = run.QuakeDir + run.Name;
 
+    ToolScreen screen(editor.graphics);
     widgets.ShowNotice("", "Preparing BSP...", "");
-    std::string message = "Done";
-    uint32_t pause_ms = DonePause_ms;
+    std::string failure;
     std::optional<GridSpot> leak;
-    if (SaveForBuild(editor, run.Base + ".lev")) {
-        BuildMap(editor, run.Base + ".lev", run.Base + ".map");
-        std::error_code error;
-        run.MadeToolsDir = fs::create_directory(run.ToolsDir, error);
+    if (!SaveForBuild(editor, run.Base + ".lev")) {
+        failure = "Not built";
+    } else if (RunConverter(editor, screen, run.Base + ".lev", run.Base + ".map", false) ==
+               BuildEnd::Stopped) {
+        failure = "gridbake stopped";
+    } else {
         std::vector<std::string> findings;
-        const std::string launchFailure =
-            run.MadeToolsDir ? RunMapTools(editor, run, findings) : "QBSP Failure";
-        if (!launchFailure.empty()) {
-            message = launchFailure;
-            pause_ms = FailurePause_ms;
-        } else {
+        failure = RunMapTools(editor, screen, run, findings);
+        if (failure.empty()) {
             SetupScreen(editor, true);
             leak = ReportToolFindings(editor, run, findings);
+            failure = FirstFailure(findings);
             widgets.ShowNotice("", "Preparing Quake...", "");
             if (!FileExists(run.Base + ".bsp")) {
                 ShowFinding(editor, "No BSP was made:", "the game is not started", "");
-            } else if (PrepareGameDirectory(editor, run)) {
-                RunGame(editor, run);
+                if (failure.empty()) failure = "No BSP was made";
+            } else if (!PrepareGameDirectory(editor, run)) {
+                if (failure.empty()) failure = "The game could not start";
+            } else if (const std::string game = RunGame(editor, run); failure.empty()) {
+                failure = game;
             }
+        } else {
+            SetupScreen(editor, true);
         }
     }
     ClearTraces(editor, run);
-    widgets.ShowNotice("", message, "");
-    WaitOrKey(editor, pause_ms);
+    widgets.ShowNotice("", failure.empty() ? "Done" : failure, "");
+    WaitOrKey(editor, failure.empty() ? DonePause_ms : FailurePause_ms);
     ClearNotice(editor);
     if (leak) {
         // The cursor stays on the spot to close; the main loop's next pass scrolls to it.

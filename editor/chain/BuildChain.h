@@ -1,14 +1,16 @@
 #pragma once
 // The build and test chain: F4 writes a .map with gridbake, F5 compiles the level with the
 // Quake map tools and plays it in a throw-away game directory, F8 runs the settings program.
-// Every outside program is started through RunOutsideProgram, with the window hidden; the
-// screen is rebuilt with SetupScreen afterwards.
+// gridbake and the map tools run with the window up, their output on the chain's text screen
+// (ToolScreen.h), and can be stopped; the game and the settings program are started through
+// RunOutsideProgram, with the window hidden. The screen is rebuilt with SetupScreen afterwards.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/Editor.h"
+#include "editor/chain/TempName.h"
 
 namespace tavrok {
 
@@ -23,11 +25,13 @@ void TestMapCommand(Editor& editor);
 void WireBuildCommands(Editor& editor);
 
 // Runs gridbake on levelFile, writing the base path of mapName + ".map", after the WAD and
-// overwrite questions. True when the converter ran and ended with status 0.
+// overwrite questions, its output on the text screen. True when the converter ran and ended
+// with status 0.
 bool BuildMap(Editor& editor, const std::string& levelFile, const std::string& mapName);
 
-// The whole test chain for a temporary map name (directory, TAVZnnnn, ".map").
-void TestMap(Editor& editor, const std::string& mapName);
+// The whole test chain for a temporary name (the run's own directory, TAVZnnnn, ".map"); the
+// run's directory is removed at its end.
+void TestMap(Editor& editor, const TempName& temp);
 
 // F8: the settings program in the terminal tavrok was started from, then SETTINGS.INF again.
 void RunSetup(Editor& editor);

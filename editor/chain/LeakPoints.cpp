@@ -1,10 +1,11 @@
 #include "editor/chain/LeakPoints.h"
 
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 #include "converter/MapWriter.h"
+#include "core/RegularFile.h"
 
 namespace tavrok {
 
@@ -59,12 +60,16 @@ std::optional<GridSpot> FindLeakSpot(const std::vector<LeakPoint>& points, const
     return lastInside;
 }
 
-std::optional<GridSpot> ReadLeakSpot(const std::string& path, const Level& level) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FindLeakSpot(ParseLeakPoints(text.str()), level);
+LeakReading ReadLeakSpot(const std::string& path, const Level& level) {
+    const OpenedFile opened = OpenRegularFile(path);
+    if (!opened.File) return {std::nullopt, opened.Error};
+    if (opened.Size > MaxPointFileBytes) return {std::nullopt, EFBIG};
+    // One byte more than the file holds tells a file that grew past the limit meanwhile.
+    std::string text(static_cast<std::size_t>(opened.Size) + 1, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), opened.File.get()));
+    if (std::ferror(opened.File.get())) return {std::nullopt, EIO};
+    if (text.size() > opened.Size) return {std::nullopt, EFBIG};
+    return {FindLeakSpot(ParseLeakPoints(text), level), 0};
 }
 
 }  // namespace tavrok

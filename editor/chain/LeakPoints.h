@@ -35,7 +35,14 @@ struct GridSpot {
 // when no point of the path lies on the grid.
 std::optional<GridSpot> FindLeakSpot(const std::vector<LeakPoint>& points, const Level& level);
 
-// ParseLeakPoints of the file and FindLeakSpot; nullopt when the file cannot be read.
-std::optional<GridSpot> ReadLeakSpot(const std::string& path, const Level& level);
+// ParseLeakPoints of the file and FindLeakSpot. The file is opened only as a regular file (a
+// FIFO or a device in its place is refused, never waited on or read) and read up to
+// MaxPointFileBytes: a real point file of a full level is a few hundred KB.
+inline constexpr std::size_t MaxPointFileBytes = std::size_t{8} << 20;
+struct LeakReading {
+    std::optional<GridSpot> Spot;
+    int Error = 0;  // why the file could not be read (core/FileError.h), 0 when it was
+};
+LeakReading ReadLeakSpot(const std::string& path, const Level& level);
 
 }  // namespace tavrok

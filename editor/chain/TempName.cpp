@@ -1,10 +1,13 @@
 #include "editor/chain/TempName.h"
 
-#include <array>
+// mkdtemp and the exclusive create that follows no link need the POSIX calls.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "core/Text.h"
 
@@ -13,18 +16,7 @@ namespace tavrok {
 namespace {
 
 constexpr int TempNumbers = 4000;
-constexpr int Attempts = 200;
-
-// What a test run makes beside its name (the level file is created to reserve it).
-constexpr std::array<std::string_view, 9> RunFileExtensions = {
-    ".map", ".bsp", ".prt", ".pts", ".h1", ".h2", ".log", ".lit", ".tools"};
-
-// A file, a directory or a link (even one pointing nowhere) of that name.
-bool AnythingAt(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() !=
-           std::filesystem::file_type::not_found;
-}
+constexpr std::string_view RunDirectoryPattern = "tavrok-XXXXXX";
 
 }  // namespace
 
@@ -48,30 +40,35 @@ std::string TempDirectory() {
 }
 
 TempName MakeTempName(Random& random, std::string_view extension, const std::string& directory) {
-    int error = EEXIST;
-    for (int attempt = 0; attempt < Attempts; ++attempt) {
-        const std::string base = directory + "TAVZ" + NumberToText(random.Next(TempNumbers));
-        bool taken = false;
-        for (std::string_view runFile : RunFileExtensions) {
-            taken = taken || AnythingAt(base + std::string(runFile));
-        }
-        if (taken) continue;
-        // "x" creates exclusively: a name that appeared meanwhile is passed over.
-        errno = 0;
-        std::FILE* reserved = std::fopen((base + ".lev").c_str(), "wbx");
-        if (reserved == nullptr) {
-            error = errno != 0 ? errno : EIO;
-            if (error == EEXIST) continue;
-            return {"", error};
-        }
-        std::fclose(reserved);
-        return {base + std::string(extension), 0};
+    std::string pattern = directory + std::string(RunDirectoryPattern);
+    std::vector<char> writable(pattern.begin(), pattern.end());
+    writable.push_back('\0');
+    errno = 0;
+    if (mkdtemp(writable.data()) == nullptr) return {"", "", errno != 0 ? errno : EIO};
+    TempName name;
+    name.Directory = std::string(writable.data()) + "/";
+    const std::string base = name.Directory + "TAVZ" + NumberToText(random.Next(TempNumbers));
+    errno = 0;
+    const int reserved = open((base + ".lev").c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (reserved < 0) {
+        name.Error = errno != 0 ? errno : EIO;
+        RemoveRunDirectory(name);
+        return {"", "", name.Error};
     }
-    return {"", error};
+    close(reserved);
+    name.Path = base + std::string(extension);
+    return name;
 }
 
 TempName MakeTempName(Random& random, std::string_view extension) {
     return MakeTempName(random, extension, TempDirectory());
+}
+
+void RemoveRunDirectory(const TempName& name) {
+    if (name.Directory.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(name.Directory, ignored);
 }
 
 }  // namespace tavrok

@@ -1,8 +1,8 @@
 #pragma once
-// Names of the temporary files of a build or a test run: TAVZ, a number below 4000 and an
-// extension, in the temporary directory. A name is reserved by creating its level file
-// exclusively, so no existing file (or a link planted under that name) is ever reused.
-#include <optional>
+// The temporary files of a build or a test run: a directory of the run's own inside the
+// temporary directory (made by mkdtemp, owner-only), holding TAVZ, a number below 4000 and an
+// extension. No other user can put a file or a link there, so no name of the run is ever
+// another's, and removing the directory removes what the run and its tools made.
 #include <string>
 #include <string_view>
 
@@ -16,14 +16,18 @@ std::string TempDirectory();
 std::string TempDirectoryFrom(const char* temp, const char* tmpdir);
 
 struct TempName {
-    std::string Path;  // directory, TAVZnnnn and the extension asked for
-    int Error = 0;     // errno when no name could be reserved
+    std::string Directory;  // the run's own directory, ending in '/'
+    std::string Path;       // the directory, TAVZnnnn and the extension asked for
+    int Error = 0;          // errno when the directory or the level file could not be made
 };
 
-// A name whose level file (directory + TAVZnnnn + ".lev", the file both the build and the
-// test write first) has just been created empty and exclusively, and beside which none of the
-// files a test run makes exists yet. Error set, Path empty, when the directory refuses.
+// A run directory in `directory` with the run's level file (TAVZnnnn.lev, the file both the
+// build and the test write first) created empty and exclusively. Error set, Path empty, when
+// the temporary directory refuses.
 TempName MakeTempName(Random& random, std::string_view extension, const std::string& directory);
 TempName MakeTempName(Random& random, std::string_view extension);
+
+// Removes the run's directory and everything in it; a link in it is removed, never followed.
+void RemoveRunDirectory(const TempName& name);
 
 }  // namespace tavrok

@@ -6,8 +6,8 @@
 # qbsp; F4 to a map name with shell characters; CTRL-F2; ESC and Y. Checked: the command
 # lines, the working directories, what the game found (the ten autoexec lines, the copied
 # config.cfg and map), the notices in the window, the cursor on the leak's block, and that
-# nothing of a run is left behind but its temporary .lev, nothing was read by a shell, and the
-# user's level file is untouched by F5.
+# nothing of a run is left behind (its files live in a directory of its own in TEMP), nothing
+# was read by a shell, and the user's level file is untouched by F5.
 #
 # usage: tavrok_chain.sh TAVROK NOTICE_PICTURE STANDINS_DIR EXAMPLES_DIR
 set -euo pipefail
@@ -70,10 +70,10 @@ reference "" "Building Level Done..." "" built
 reference "" "Building level to BSP..." "" tobsp
 reference "" "Clearing Traces..." "" clearing
 reference "" "Done" "" done
-reference "" "vis failed (status 1)" "" visfailed
+reference "" "vis skipped: the map leaks" "" visskipped
 
 # Pictures of the window's notice panel, taken while the chain runs (the window is hidden,
-# and import fails, while a program runs).
+# and import fails, while the game runs).
 start_capture() {
     rm -rf "$work/caps"
     mkdir "$work/caps"
@@ -120,13 +120,13 @@ wait_idle_dump() {
     fail "the editor's screen never kept still"
 }
 
-# Every file of the run but the temporary .lev is gone, and the Quake directory holds what
-# it held before.
+# Every file of the run is gone with its directory, and the Quake directory holds what it held
+# before.
 expect_nothing_left() {
-    local name=$1 levs=$2
+    local name=$1
     local left
     left=$(cd "$temp" && find . -mindepth 1 | sort | tr '\n' ' ')
-    [ "$left" = "$levs" ] || fail "the temporary directory holds: $left (expected $levs)"
+    [ -z "$left" ] || fail "the temporary directory holds: $left"
     left=$(cd "$quake" && find . -mindepth 1 | sort | tr '\n' ' ')
     [ "$left" = "./id1 ./id1/config.cfg ./quake " ] || fail "the Quake directory holds: $left"
     [ "$(cd "$run" && find . | sort)" = "$run_before" ] ||
@@ -155,12 +155,15 @@ stop_capture
 
 n=$(sed -n 's/^qbsp argv: .*|.*\/\(TAVZ[0-9]*\)\.map$/\1/p' "$work/standin.log")
 [ -n "$n" ] || fail "qbsp was not given a TAVZnnnn.map"
-t="$temp/$n"
+t=$(sed -n 's/^qbsp argv: [^|]*|\(.*\)\.map$/\1/p' "$work/standin.log")
+run_dir=$(dirname "$t")
+[ "$(dirname "$run_dir")" = "$temp" ] && [[ "$(basename "$run_dir")" == tavrok-* ]] ||
+    fail "the run's files are not in a directory of its own in TEMP: $t"
 logged "qbsp argv: $tools/qbsp|$t.map" || fail "qbsp command line"
 logged "light argv: $tools/light|$t" || fail "light command line"
 logged "vis argv: $tools/vis|$t" || fail "vis command line"
 for tool in qbsp light vis; do
-    logged "$tool cwd: $t.tools" || fail "$tool did not run in $t.tools"
+    logged "$tool cwd: $run_dir" || fail "$tool did not run in $run_dir"
 done
 logged "quake argv: $quake/quake|-basedir|$quake/|-game|$n" || fail "the game's command line"
 logged "quake cwd: $quake" || fail "the game's working directory"
@@ -184,7 +187,7 @@ grep -qF "Wrote $t.map" "$work/tavrok.out" || fail "gridbake did not write $t.ma
 grep -qxF "Tavrok ** Now building light info" "$work/tavrok.out" || fail "the light step's line"
 grep -qxF "Tavrok ** Now optimising level" "$work/tavrok.out" || fail "the vis step's line"
 for seen in built tobsp clearing done; do saw_notice "$seen" || fail "no '$seen' notice in the window"; done
-expect_nothing_left "$n" "./$n.lev "
+expect_nothing_left "$n"
 cmp -s "$run/$level_name" "$examples/levels/keep.lev" || fail "F5 changed the user's level file"
 echo "sealed run $n: $brushes brushes, command lines, game directory and clean-up as expected"
 
@@ -200,11 +203,11 @@ type_key F5
 wait_for 900 chain_returned || fail "the leaking F5 did not come back to the editor"
 stop_capture
 leaky=$(sed -n 's/^qbsp argv: .*|.*\/\(TAVZ[0-9]*\)\.map$/\1/p' "$work/standin.log")
-[ -n "$leaky" ] && [ "$leaky" != "$n" ] || fail "the leaking run's name: '$leaky'"
+[ -n "$leaky" ] || fail "the leaking run's name: '$leaky'"
 saw_notice leak || fail "no 'Map leaks' 'at block (1, 2)' notice in the window"
-saw_notice visfailed || fail "no 'vis failed (status 1)' notice (vis finds no T.prt)"
+saw_notice visskipped || fail "no 'vis skipped: the map leaks' notice (there is no T.prt)"
 logged "quake argv: $quake/quake|-basedir|$quake/|-game|$leaky" || fail "the chain did not go on"
-expect_nothing_left "$leaky" "$(printf './%s.lev\n' "$n" "$leaky" | sort | tr '\n' ' ')"
+expect_nothing_left "$leaky"
 
 # The cursor is on block (1, 2): its cell looks as the editor draws that block with the
 # cursor on it, block (1, 1) has lost the mark, and no other cell of the map view changed.

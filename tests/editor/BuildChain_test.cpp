@@ -42,11 +42,20 @@ struct BuildChainTest : ::testing::Test {
         }
         throw std::runtime_error(tool + " was not started");
     }
-    // Nothing of the run is left: the temporary directory holds only the run's level file,
-    // the Quake directory only what it held before, the working directory no tool logs.
+    // The run's directory, T without its TAVZnnnn, from the map qbsp was given.
+    std::string RunDirectory() const {
+        for (const HeadlessEvent& spawn : session.platform.EventsOf(HeadlessEventKind::Spawn)) {
+            if (fs::path(spawn.Argv.at(0)).filename() == "qbsp") {
+                return fs::path(spawn.Argv.at(1)).parent_path().string();
+            }
+        }
+        return "";
+    }
+    // Nothing of the run is left: the temporary directory is empty (the run's own directory
+    // went with everything in it), the Quake directory holds only what it held before, the
+    // working directory no tool logs.
     void ExpectNothingLeft() const {
-        const std::string name = RunName();
-        EXPECT_EQ(workspace.Names(workspace.TempDir()), std::vector<std::string>{name + ".lev"});
+        EXPECT_EQ(workspace.Names(workspace.TempDir()), std::vector<std::string>{});
         EXPECT_EQ(workspace.Names(workspace.QuakeDir()),
                   (std::vector<std::string>{"id1", "id1/config.cfg", "quake"}));
         EXPECT_FALSE(fs::exists(session.Path("light.log")));
@@ -67,11 +76,14 @@ TEST_F(BuildChainTest, TestRunCompilesPlaysAndLeavesNothingBehind) {
 
     EXPECT_EQ(workspace.Spawned(),
               (std::vector<std::string>{"gridbake", "qbsp", "light", "vis", "quake"}));
-    EXPECT_TRUE(workspace.hiddenAtEverySpawn);
+    EXPECT_TRUE(workspace.hiddenAtEverySpawn) << "the game has the display to itself";
     EXPECT_TRUE(session.platform.InGraphicsMode());
     const std::string n = RunName();
     ASSERT_EQ(n.substr(0, 4), "TAVZ");
-    const std::string t = workspace.TempDir().string() + "/" + n;
+    const std::string runDir = RunDirectory();
+    EXPECT_EQ(fs::path(runDir).parent_path(), workspace.TempDir()) << "a directory of its own";
+    EXPECT_EQ(fs::path(runDir).filename().string().substr(0, 7), "tavrok-");
+    const std::string t = runDir + "/" + n;
     const std::string quakeDir = workspace.QuakeDir().string() + "/";
 
     const HeadlessEvent& gridbake = SpawnOf("gridbake");
@@ -82,7 +94,7 @@ TEST_F(BuildChainTest, TestRunCompilesPlaysAndLeavesNothingBehind) {
               (std::vector<std::string>{(workspace.ToolsDir() / "qbsp").string(), t + ".map"}));
     EXPECT_EQ(SpawnOf("light").Argv[1], t);
     EXPECT_EQ(SpawnOf("vis").Argv[1], t);
-    EXPECT_EQ(SpawnOf("vis").WorkingDirectory, t + ".tools") << "where the clean-up finds logs";
+    EXPECT_EQ(SpawnOf("vis").WorkingDirectory, runDir + "/") << "where the clean-up finds logs";
     EXPECT_EQ(SpawnOf("quake").Argv,
               (std::vector<std::string>{(workspace.QuakeDir() / "quake").string(), "-basedir",
                                         quakeDir, "-game", n}));
@@ -131,7 +143,7 @@ TEST_F(BuildChainTest, EveryWaitOfTheChainEndsAtAKey) {
     };
     TestMapCommand(editor);
     EXPECT_EQ(workspace.Spawned(),
-              (std::vector<std::string>{"gridbake", "qbsp", "light", "vis", "quake"}));
+              (std::vector<std::string>{"gridbake", "qbsp", "light", "quake"}));
     // No time passes but the flashes of the notices (DelayMs, not waits for a key).
     uint64_t flashes_ms = 0;
     for (const HeadlessEvent& delay : session.platform.EventsOf(HeadlessEventKind::Delay)) {
@@ -155,9 +167,13 @@ TEST_F(BuildChainTest, ALeakIsShownWithItsBlockAndTheCursorIsLeftThere) {
 
     ASSERT_TRUE(RunPass(editor, keys::F5));
     // The path runs west from the player start (8, 5) and leaves the room at column 3.
-    EXPECT_TRUE(screens.SawNotice("", "Map leaks", "at block (3, 5)"));
-    EXPECT_TRUE(screens.SawNotice("", "vis failed (status 1)", "")) << "vis finds no T.prt";
-    EXPECT_EQ(workspace.Spawned().back(), "quake") << "the chain goes on";
+    const int leak = screens.NoticeOrder("", "Map leaks", "at block (3, 5)");
+    EXPECT_GE(leak, 0);
+    EXPECT_GT(screens.NoticeOrder("", "vis skipped: the map leaks", ""), leak)
+        << "the cause before what it caused";
+    EXPECT_EQ(workspace.Spawned(), (std::vector<std::string>{"gridbake", "qbsp", "light", "quake"}))
+        << "no vis without a portal file, and the chain goes on";
+    EXPECT_TRUE(screens.SawNotice("", "Done", "")) << "a leak alone is no failure of the run";
     EXPECT_EQ(editor.map.CursorColumn, 3);
     EXPECT_EQ(editor.map.CursorRow, 5);
     ExpectNothingLeft();
@@ -181,7 +197,9 @@ TEST_F(BuildChainTest, DecliningTheWadQuestionStillRunsTheToolsOnNoMap) {
         EXPECT_TRUE(screens.SawNotice("", std::string(tool) + " failed (status 1)", "")) << tool;
     }
     EXPECT_TRUE(screens.SawNotice("No BSP was made:", "the game is not started", ""));
-    EXPECT_TRUE(screens.SawNotice("", "Done", "")) << "the run ends as a normal one";
+    EXPECT_FALSE(screens.SawNotice("", "Done", "")) << "the run ends with what failed first";
+    EXPECT_GT(screens.NoticeOrder("", "qbsp failed (status 1)", ""),
+              screens.NoticeOrder("", "Clearing Traces...", ""));
     ExpectNothingLeft();
 }
 
@@ -198,6 +216,7 @@ TEST_F(BuildChainTest, AToolKilledByASignalLeavesNoBspAndTheGameIsNotStarted) {
     TestMapCommand(editor);
     EXPECT_TRUE(screens.SawNotice("", "qbsp failed (signal 11)", ""));
     EXPECT_TRUE(screens.SawNotice("No BSP was made:", "the game is not started", ""));
+    EXPECT_FALSE(screens.SawNotice("", "Done", ""));
     EXPECT_EQ(workspace.Spawned(), (std::vector<std::string>{"gridbake", "qbsp", "light", "vis"}));
     ExpectNothingLeft();
 }
@@ -216,7 +235,6 @@ TEST_F(BuildChainTest, AGameDirectoryLeftFromAnEarlierRunIsNeitherUsedNorRemoved
     // The seeded generator gives the same number again: the first run shows which.
     TestMapCommand(editor);
     const std::string n = RunName();
-    fs::remove(workspace.TempDir() / (n + ".lev"));
     fs::create_directories(workspace.QuakeDir() / n / "maps");
     session.dir.Write("quake/" + n + "/autoexec.cfg", "// mine");
     editor.random = Random(0);
@@ -228,7 +246,8 @@ TEST_F(BuildChainTest, AGameDirectoryLeftFromAnEarlierRunIsNeitherUsedNorRemoved
     EXPECT_TRUE(screens.SawNotice("Cannot make game dir", n, "File exists"));
     EXPECT_EQ(workspace.Spawned().back(), "vis") << "no game without its directory";
     EXPECT_EQ(session.dir.Read("quake/" + n + "/autoexec.cfg"), "// mine");
-    EXPECT_EQ(workspace.Names(workspace.TempDir()), std::vector<std::string>{n + ".lev"});
+    EXPECT_TRUE(screens.SawNotice("", "The game could not start", ""));
+    EXPECT_EQ(workspace.Names(workspace.TempDir()), std::vector<std::string>{});
 }
 
 TEST_F(BuildChainTest, BuildWritesTheMapAndAsksBeforeReplacingOne) {
@@ -268,6 +287,7 @@ TEST_F(BuildChainTest, AConverterThatFailsIsReported) {
     EXPECT_TRUE(screens.SawNotice("", "Building Level Done...", "gridbake failed (status 2)"));
 
     // A converter that cannot be started at all.
+    session.platform.SetRunWatchedPrograms(false);
     session.platform.SetSpawnHandler([](const std::vector<std::string>&, const std::string&) {
         return SpawnResult{SpawnOutcome::CouldNotStart, 0, 0, ENOEXEC};
     });

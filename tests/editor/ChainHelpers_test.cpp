@@ -24,26 +24,32 @@ TEST(TempName, TheDirectoryIsTempThenTmpdirThenTmpWithOneSlash) {
     EXPECT_EQ(TempDirectoryFrom("rel", nullptr), (fs::current_path() / "rel").string() + "/");
 }
 
-TEST(TempName, ANameIsReservedExclusivelyAndNeverOneInUse) {
+// Each run gets an owner-only directory of its own in the temporary directory, with the level
+// file made empty to hold the name; removing it removes all, a planted link without following.
+TEST(TempName, EachRunHasAPrivateDirectory) {
     const TempDir dir;
     Random first(7);
     const TempName made = MakeTempName(first, ".map", dir.Dir());
     ASSERT_EQ(made.Error, 0);
+    const fs::path runDir = fs::path(made.Path).parent_path();
+    EXPECT_EQ(fs::canonical(runDir.parent_path()), fs::canonical(dir.Dir()));
+    EXPECT_EQ(fs::status(runDir).permissions() & fs::perms::all, fs::perms::owner_all);
     const std::string name = fs::path(made.Path).filename().string();
     EXPECT_EQ(name.substr(0, 4), "TAVZ");
     EXPECT_LT(std::stoi(name.substr(4)), 4000);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{fs::path(made.Path).stem().string() + ".lev"})
+    EXPECT_EQ(fs::path(made.Path).extension(), ".map");
+    EXPECT_TRUE(fs::is_regular_file(fs::path(made.Path).replace_extension(".lev")))
         << "the level file is made empty to hold the name";
 
-    // The same numbers again: the taken name, a planted link and a left-over map are passed.
     Random again(7);
     const TempName second = MakeTempName(again, ".map", dir.Dir());
-    EXPECT_NE(second.Path, made.Path);
-    const std::string base = fs::path(second.Path).replace_extension().string();
-    fs::remove(base + ".lev");
-    fs::create_symlink("/etc/passwd", base + ".map");
-    Random third(7);
-    EXPECT_NE(MakeTempName(third, ".map", dir.Dir()).Path, second.Path);
+    EXPECT_NE(second.Directory, made.Directory) << "the same number, another directory";
+
+    dir.Write("kept", "the user's file");
+    fs::create_symlink(dir.File("kept"), fs::path(made.Path));
+    RemoveRunDirectory(made);
+    EXPECT_FALSE(fs::exists(runDir));
+    EXPECT_EQ(dir.Read("kept"), "the user's file");
 
     EXPECT_EQ(MakeTempName(first, ".lev", dir.Dir() + "none/").Error, ENOENT);
 }

@@ -51,11 +51,16 @@ struct ScreenRecorder {
         if (seen.empty() || seen.back() != picture) seen.push_back(std::move(picture));
     }
     bool SawNotice(std::string_view l1, std::string_view l2, std::string_view l3) const {
+        return NoticeOrder(l1, l2, l3) >= 0;
+    }
+    // Where the notice was last seen among the notices, or -1.
+    int NoticeOrder(std::string_view l1, std::string_view l2, std::string_view l3) const {
         ReferenceScreen reference;
         reference.widgets.ShowNotice(l1, l2, l3);
         const auto expected = Region(*reference.framebuffer, NoticeArea.X1, NoticeArea.Y1,
                                      NoticeArea.X2, NoticeArea.Y2);
-        return std::find(notices.begin(), notices.end(), expected) != notices.end();
+        const auto found = std::find(notices.rbegin(), notices.rend(), expected);
+        return static_cast<int>(notices.rend() - found) - 1;
     }
     // A box drawn by draw on a reference screen, as it stood when it read its key.
     template <typename Draw>
@@ -102,7 +107,7 @@ inline void BuildRoom(Level& level) {
 // The session directory made ready for F4 and F5: a WAD file, a map-tools directory with the
 // stand-ins (the leaking qbsp when asked), a Quake directory with id1/config.cfg and the
 // stand-in game, a temporary directory whose name holds a space and shell characters, and
-// programs that really run. Directory settings are relative, as a user may type them.
+// programs that really run: gridbake and the map tools with their output read through a pipe. Directory settings are relative, as a user may type them.
 struct ChainWorkspace {
     explicit ChainWorkspace(EditorSession& sessionIn, bool leaky = false) : session(sessionIn) {
         namespace fs = std::filesystem;
@@ -120,6 +125,7 @@ struct ChainWorkspace {
         settings.BspDir = "map tools/";
         settings.QuakeDir = "quake/";
         BuildRoom(session.editor.core.level);
+        session.platform.SetRunWatchedPrograms(true);
         session.platform.SetSpawnHandler(
             [this](const std::vector<std::string>& argv, const std::string& workingDirectory) {
                 hiddenAtEverySpawn = hiddenAtEverySpawn && !session.platform.InGraphicsMode();
