@@ -9,7 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     libsdl2-dev libpng-dev libhersheyfont-dev hershey-fonts-data
-    xvfb xauth xdotool x11-apps imagemagick tmux libncurses-dev
+    xvfb xauth xdotool x11-apps imagemagick tmux libncurses-dev procps
 )
 missing=()
 for package in "${packages[@]}"; do

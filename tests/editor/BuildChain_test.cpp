@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
 
 #include "ChainTestSupport.h"
 #include "core/LevelFile.h"
 #include "core/Text.h"
 #include "editor/EditorMain.h"
 #include "editor/MainLoop.h"
+#include "editor/chain/ToolScreen.h"
 #include "editor/panels/Screen.h"
+#include "platform/StopSignals.h"
 
 namespace tavrok::test {
 namespace {
@@ -248,6 +256,136 @@ TEST_F(BuildChainTest, AGameDirectoryLeftFromAnEarlierRunIsNeitherUsedNorRemoved
     EXPECT_EQ(session.dir.Read("quake/" + n + "/autoexec.cfg"), "// mine");
     EXPECT_TRUE(screens.SawNotice("", "The game could not start", ""));
     EXPECT_EQ(workspace.Names(workspace.TempDir()), std::vector<std::string>{});
+}
+
+// The compilers of either version (0.18, 2.0) leave nothing behind, sealed or leaking: the
+// logs and JSON files 2.0 writes beside the map go with the run's directory. On a level without
+// blocks, 2.0 writes an empty BSP, vis fails, and the run ends saying so.
+TEST_F(BuildChainTest, TheToolsOfEitherVersionLeaveNothingBehind) {
+    for (const char* version : {"0.18", "2.0"}) {
+        const EnvironmentVariable standin("TAVROK_STANDIN_VERSION", version);
+        for (const bool leaky : {false, true}) {
+            SCOPED_TRACE(std::string(version) + (leaky ? " leaking" : " sealed"));
+            fs::remove(workspace.ToolsDir() / "qbsp");
+            fs::create_symlink(fs::path(TAVROK_STANDINS) / (leaky ? "leaky" : "sealed") / "qbsp",
+                               workspace.ToolsDir() / "qbsp");
+            session.platform.ClearEvents();
+            screens.notices.clear();
+            TestMapCommand(editor);
+            EXPECT_EQ(workspace.Spawned().back(), "quake");
+            EXPECT_EQ(screens.SawNotice("", "vis skipped: the map leaks", ""), leaky);
+            ExpectNothingLeft();
+        }
+    }
+    const EnvironmentVariable standin("TAVROK_STANDIN_VERSION", "2.0");
+    ClearGrid(editor.core.level);
+    TestMapCommand(editor);
+    EXPECT_GT(screens.NoticeOrder("", "vis failed (status 1)", ""),
+              screens.NoticeOrder("", "Clearing Traces...", ""))
+        << "the run ends with what failed";
+    ExpectNothingLeft();
+}
+
+// A point file that is a FIFO or a link to a device is not waited on or read: the leak is told
+// with the reason, the run goes on and is cleaned up.
+TEST_F(BuildChainTest, APointFileThatIsNoFileIsNotRead) {
+    for (const char* kind : {"fifo-points", "zero-points"}) {
+        SCOPED_TRACE(kind);
+        const EnvironmentVariable standin("TAVROK_STANDIN_QBSP", kind);
+        session.platform.ClearEvents();
+        TestMapCommand(editor);
+        EXPECT_TRUE(screens.SawNotice("", "Map leaks", "point file: not a regular file"));
+        EXPECT_EQ(workspace.Spawned().back(), "quake");
+        ExpectNothingLeft();
+    }
+}
+
+// Stops qbsp once its text screen has shown for half a second: with ESC, or with Ctrl-C in the
+// editor's terminal (SIGINT reaches the editor, which stops qbsp and lives on).
+struct StopCase {
+    const char* Name;
+    std::function<void(Platform&)> Stop;
+};
+
+class ToolStop : public BuildChainTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(ToolStop, StopsTheToolSkipsTheRestAndCleansUp) {
+    const EnvironmentVariable slow("TAVROK_STANDIN_QBSP", "slow");
+    const Level before = editor.core.level;
+    const auto record = session.platform.OnKeyboard;
+    std::optional<std::chrono::steady_clock::time_point> shown, stopped;
+    session.platform.OnKeyboard = [&] {
+        record();
+        const bool toolScreen = session.framebuffer->At(0, ToolScreen::StatusLine.Y1) == 255 &&
+                                workspace.Logged("qbsp printed: slow line 2");
+        if (toolScreen && !shown) shown = std::chrono::steady_clock::now();
+        if (shown && !stopped &&
+            std::chrono::steady_clock::now() - *shown > std::chrono::milliseconds(500)) {
+            stopped = std::chrono::steady_clock::now();
+            GetParam().Stop(session.platform);
+        }
+    };
+    TestMapCommand(editor);
+    ASSERT_TRUE(stopped) << "qbsp's text screen never showed";
+    EXPECT_LT(std::chrono::steady_clock::now() - *stopped, std::chrono::seconds(4));
+    EXPECT_EQ(workspace.Spawned(), (std::vector<std::string>{"gridbake", "qbsp"}));
+    EXPECT_GT(screens.NoticeOrder("", "qbsp stopped", ""),
+              screens.NoticeOrder("", "Clearing Traces...", ""));
+    EXPECT_EQ(StopSignal(), 0) << "the editor goes on";
+    EXPECT_NO_THROW(CheckStopRequest());
+    EXPECT_EQ(editor.core.level, before);
+    EXPECT_TRUE(session.platform.InGraphicsMode());
+    ExpectNothingLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ToolStop,
+    ::testing::Values(StopCase{"Esc",
+                               [](Platform& platform) {
+                                   static_cast<HeadlessPlatform&>(platform).QueueKey(keys::Esc);
+                               }},
+                      StopCase{"CtrlC", [](Platform&) { RequestStop(SIGINT); }}),
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
+
+// A tool that prints 50 MB does not stall the run.
+TEST_F(BuildChainTest, AToolThatPrintsMegabytesDoesNotStall) {
+    const EnvironmentVariable flood("TAVROK_STANDIN_QBSP", "flood");
+    std::ostringstream swallowed;
+    std::streambuf* const out = std::cout.rdbuf(swallowed.rdbuf());
+    TestMapCommand(editor);
+    std::cout.rdbuf(out);
+    EXPECT_GT(swallowed.str().size(), 50'000'000u) << "every byte went to standard output too";
+    EXPECT_TRUE(screens.SawNotice("", "Done", ""));
+    ExpectNothingLeft();
+}
+
+// A game that saves into its game directory keeps the directory with what it wrote there, and
+// the chain says so; what the chain put there is gone.
+TEST_F(BuildChainTest, AGameDirectoryTheGameWroteIntoIsKept) {
+    const EnvironmentVariable saves("TAVROK_STANDIN_GAME_SAVES", "1");
+    TestMapCommand(editor);
+    const std::string n = RunName();
+    EXPECT_TRUE(screens.SawNotice("quake/" + n + " kept:", "the game wrote", "files there"));
+    EXPECT_EQ(workspace.Names(workspace.QuakeDir() / n), std::vector<std::string>{"s0.sav"});
+}
+
+// With TEMP shared (1777) and links planted at every name a run could have there, no question
+// is asked and no linked file is touched: the run's files are in a directory of its own.
+TEST_F(BuildChainTest, LinksPlantedInASharedTempAreNeverReached) {
+    fs::permissions(workspace.TempDir(), fs::perms::all | fs::perms::sticky_bit);
+    const std::string victim = session.dir.Write("victim", "precious");
+    for (int n = 0; n < 4000; ++n) {
+        for (const char* extension : {".map", ".pts", ".bsp", ".prt"}) {
+            fs::create_symlink(victim,
+                               workspace.TempDir() / ("TAVZ" + std::to_string(n) + extension));
+        }
+    }
+    TestMapCommand(editor);
+    EXPECT_EQ(session.dir.Read("victim"), "precious");
+    EXPECT_FALSE(screens.SawQuestion("Overwrite " + RunDirectory() + "/" + RunName() + ".map ?",
+                                     EnterPicksFirst));
+    EXPECT_TRUE(screens.SawNotice("", "Done", ""));
+    EXPECT_EQ(workspace.Names(workspace.TempDir()).size(), 16000u) << "only the planted links";
 }
 
 TEST_F(BuildChainTest, BuildWritesTheMapAndAsksBeforeReplacingOne) {

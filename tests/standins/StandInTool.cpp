@@ -10,12 +10,26 @@
 //   quake ...    records its arguments, its working directory, what the game directory
 //                (-basedir / -game) holds and its autoexec.cfg, config.cfg and maps/GAME.bsp,
 //                then writes the game directory's config.cfg on quitting, as real engines do.
-// Every call is appended to the file named by TAVROK_STANDIN_LOG: lines "<tool> <what>: ...".
-// The leaky qbsp's path starts at the player start and runs west, 8 units a point, until it
-// has left the 50 x 50 grid.
+// That is the 0.18 version of the standard compilers. With TAVROK_STANDIN_VERSION=2.0 they act as
+// the 2.0 version was measured to:
+//   qbsp T.map   also writes T.content.json and T.texinfo.json; on a level with no blocks it
+//                writes an empty BSP and an empty portal file instead of crashing; on a leak it
+//                writes T.pts and T.leak.prt (no T.prt) and exits 0.
+//   light T      writes its log as T-light.log beside T.
+//   vis T        writes its log as T-vis.log; an empty portal file fails with "LoadPrtFile:
+//                unknown header/empty portal file" and exit 1.
+// TAVROK_STANDIN_QBSP chooses a qbsp that misbehaves first: "slow" prints a line every 0.2 s
+// for a minute (and records each), "flood" prints 50 MB; "fifo-points" leaves a FIFO as T.pts,
+// "zero-points" a link to /dev/zero (both as a leak, without T.prt). With
+// TAVROK_STANDIN_GAME_SAVES=1 the game also saves a game (s0.sav) in its game directory. Every call
+// is appended to the file named by TAVROK_STANDIN_LOG: lines "<tool> <what>: ...". The leaky qbsp's
+// path starts at the player start and runs west, 8 units a point, until it has left the 50 x 50
+// grid.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +38,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -62,6 +77,37 @@ std::string ReadWhole(const fs::path& path, bool& ok) {
 
 void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool Version2() { return Setting("TAVROK_STANDIN_VERSION") == "2.0"; }
+
+// The misbehaviour asked for before qbsp does its work. True when qbsp then leaves a point
+// file of its own making instead of a portal file.
+bool Misbehave(const fs::path& base) {
+    const std::string kind = Setting("TAVROK_STANDIN_QBSP");
+    if (kind == "slow") {
+        for (int i = 1; i <= 300; ++i) {
+            std::cout << "qbsp: slow line " << i << std::endl;
+            Record("qbsp", "printed", "slow line " + std::to_string(i));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    } else if (kind == "flood") {
+        const std::string line(99, 'x');
+        for (int i = 0; i < 500000; ++i) std::cout << line << '\n';
+        std::cout.flush();
+    } else if (kind == "fifo-points") {
+        mkfifo((base.string() + ".pts").c_str(), 0600);
+        return true;
+    } else if (kind == "zero-points") {
+        fs::create_symlink("/dev/zero", base.string() + ".pts");
+        return true;
+    }
+    return false;
 }
 
 // Brushes are the second-level "{" blocks of the map.
@@ -120,12 +166,24 @@ int Qbsp(const std::vector<std::string>& args) {
     const int brushes = CountBrushes(map);
     std::cout << "qbsp: " << brushes << " brushes\n";
     Write(base.string() + ".log", "qbsp " + mapPath.string() + "\n");
+    const bool version2 = Version2();
+    if (version2) {
+        Write(base.string() + ".content.json", "{}\n");
+        Write(base.string() + ".texinfo.json", "{}\n");
+    }
     if (brushes == 0) {
+        if (version2) {
+            Write(base.string() + ".bsp", "");
+            Write(base.string() + ".prt", "");
+            return 0;
+        }
         std::cout.flush();
         std::signal(SIGSEGV, SIG_DFL);
         std::raise(SIGSEGV);
     }
+    const bool ownPoints = Misbehave(base);
     Write(base.string() + ".bsp", "BSP of " + std::to_string(brushes) + " brushes\n");
+    if (ownPoints) return 0;
 #ifdef STANDIN_LEAKS
     double x = 0, y = 0, z = 0;
     if (!PlayerStart(map, x, y, z)) {
@@ -135,6 +193,7 @@ int Qbsp(const std::vector<std::string>& args) {
     std::ostringstream points;
     for (; x > -3800 - 16; x -= 8) points << x << ' ' << y << ' ' << z << '\n';
     Write(base.string() + ".pts", points.str());
+    if (version2) Write(base.string() + ".leak.prt", "PRT1\n");
     std::cout << "Leak file written to " << base.string() << ".pts\n";
 #else
     Write(base.string() + ".prt", "PRT1\n");
@@ -144,7 +203,7 @@ int Qbsp(const std::vector<std::string>& args) {
 
 int Light(const std::vector<std::string>& args) {
     if (args.size() != 1) return 1;
-    Write("light.log", "light " + args[0] + "\n");
+    Write(Version2() ? args[0] + "-light.log" : "light.log", "light " + args[0] + "\n");
     if (!fs::exists(args[0] + ".bsp")) {
         std::cout << "light: cannot open " << args[0] << ".bsp\n";
         return 1;
@@ -155,9 +214,13 @@ int Light(const std::vector<std::string>& args) {
 
 int Vis(const std::vector<std::string>& args) {
     if (args.size() != 1) return 1;
-    Write("vis.log", "vis " + args[0] + "\n");
+    Write(Version2() ? args[0] + "-vis.log" : "vis.log", "vis " + args[0] + "\n");
     if (!fs::exists(args[0] + ".prt")) {
         std::cout << "vis: couldn't open " << args[0] << ".prt\n";
+        return 1;
+    }
+    if (fs::file_size(args[0] + ".prt") == 0) {
+        std::cout << "LoadPrtFile: unknown header/empty portal file\n";
         return 1;
     }
     std::ofstream(args[0] + ".bsp", std::ios::app) << "visible\n";
@@ -187,6 +250,8 @@ int Quake(const std::vector<std::string>& args) {
     const std::string bsp = ReadWhole(gameDir / "maps" / (ValueAfter(args, "-game") + ".bsp"), ok);
     if (ok) Record("quake", "bsp", Escaped(bsp));
     if (fs::is_directory(gameDir)) Write(gameDir / "config.cfg", "// saved by the game\n");
+    if (fs::is_directory(gameDir) && Setting("TAVROK_STANDIN_GAME_SAVES") == "1")
+        Write(gameDir / "s0.sav", "a saved game\n");
     return 0;
 }
 
