@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/ProcessSpawn.h"
 #include "platform/StopSignals.h"
 
 namespace tavrok {
@@ -32,15 +33,6 @@ constexpr auto KillAfter = std::chrono::seconds(2);
     const int error = errno;
     [[maybe_unused]] const ssize_t written = write(reportFd, &error, sizeof error);
     _exit(127);
-}
-
-int ReadChildError(int fd) {
-    int error = 0;
-    ssize_t got = 0;
-    do {
-        got = read(fd, &error, sizeof error);
-    } while (got < 0 && errno == EINTR);
-    return got > 0 ? (error != 0 ? error : EIO) : 0;
 }
 
 }  // namespace

@@ -49,7 +49,14 @@ std::optional<SpawnResult> WaitFor(pid_t pid) {
     return std::nullopt;
 }
 
-// The errno the child reported, 0 when its exec succeeded.
+bool IsExecutableFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
 int ReadChildError(int fd) {
     int error = 0;
     ssize_t got = 0;
@@ -58,14 +65,6 @@ int ReadChildError(int fd) {
     } while (got < 0 && errno == EINTR);
     return got > 0 ? (error != 0 ? error : EIO) : 0;
 }
-
-bool IsExecutableFile(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           access(path.c_str(), X_OK) == 0;
-}
-
-}  // namespace
 
 SpawnResult SpawnProgram(const std::vector<std::string>& argv,
                          const std::string& workingDirectory) {

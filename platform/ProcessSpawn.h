@@ -18,6 +18,10 @@ namespace tavrok {
 SpawnResult SpawnProgram(const std::vector<std::string>& argv,
                          const std::string& workingDirectory = {});
 
+// The errno a forked child wrote down its report pipe (a pipe closed on exec) when its change
+// of directory or its exec failed; 0 when the exec succeeded and the pipe closed empty.
+int ReadChildError(int fd);
+
 // True when standard input and standard output are both a terminal.
 bool StandardStreamsAreATerminal();
 
