@@ -38,7 +38,8 @@ ScreenShotResult ScreenShot(Graphics& graphics, Widgets& widgets, Platform& plat
         std::string picture;
         picture.reserve(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
         for (int y = 0; y < ScreenHeight; ++y) {
-            widgets.ShowNotice(ScreenShotNotice, ScreenShotProgress(y), "");
+            // Only the first notice calls for attention; the rows count on at once.
+            widgets.ShowNotice(ScreenShotNotice, ScreenShotProgress(y), "", Widgets::Flash::Quiet);
             for (int x = 0; x < ScreenWidth; ++x) {
                 picture.push_back(static_cast<char>(graphics.GetPixel(x, y)));
             }

@@ -56,9 +56,10 @@ void DrawVariantButtons(Graphics& graphics, int variant) {
     }
 }
 
-void Widgets::ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3) {
+void Widgets::ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3,
+                         Flash flash) {
     DrawBevel(layout::NoticePanel, BevelSunken);
-    AttentionFlash(layout::NoticePanel.Inner());
+    AttentionFlash(layout::NoticePanel.Inner(), flash);
     DrawBevel(layout::NoticePanel, BevelSunken);
     graphics_.SetTextSize(0);
     graphics_.SetColour(WidgetColour::Text);
@@ -69,20 +70,23 @@ void Widgets::ShowNotice(std::string_view line1, std::string_view line2, std::st
     }
 }
 
-void Widgets::AttentionFlash(const ScreenRect& inside) {
+void Widgets::AttentionFlash(const ScreenRect& inside, Flash flash) {
     const auto [x1, y1, x2, y2] = inside;
+    const auto wait = [&](uint32_t ms) {
+        if (flash == Flash::Attention) platform_.DelayMs(ms);
+    };
     graphics_.SetLineStyle(LineStyle::Dotted, LineWidth::Normal);
     graphics_.SetColour(WidgetColour::FlashFirst);
     graphics_.Rectangle(x1, y1, x2, y2);
-    platform_.DelayMs(50);
+    wait(50);
     graphics_.SetLineStyle(LineStyle::Solid, LineWidth::Normal);
     graphics_.SetColour(WidgetColour::FlashMiddle);
     graphics_.Rectangle(x1, y1, x2, y2);
-    platform_.DelayMs(100);
+    wait(100);
     graphics_.SetLineStyle(LineStyle::Dotted, LineWidth::Normal);
     graphics_.SetColour(WidgetColour::FlashLast);
     graphics_.Rectangle(x1, y1, x2, y2);
-    platform_.DelayMs(50);
+    wait(50);
     graphics_.SetLineStyle(LineStyle::Solid, LineWidth::Normal);
 }
 

@@ -87,8 +87,12 @@ class Widgets {
     uint8_t DialogBox(std::string_view choice1, std::string_view choice2, std::string_view choice3,
                       std::string_view choice4, std::string_view title, int defaultMode,
                       int escCancels);
-    // Three centred lines in the notice panel, after its attention flash.
-    void ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3);
+    // Three centred lines in the notice panel, after its attention flash. A notice that only
+    // counts on (the screen shot's rows) is drawn as the flash leaves the panel, without its
+    // waits.
+    enum class Flash { Attention, Quiet };
+    void ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3,
+                    Flash flash = Flash::Attention);
     // Edits one line in the text entry panel; ESC gives back the initial text.
     std::string EditText(std::string_view initial, std::size_t maxLength,
                          std::size_t visibleLength);
@@ -106,8 +110,8 @@ class Widgets {
     void FreeBuffers();
 
   private:
-    // The flash around the inside of a sunken panel.
-    void AttentionFlash(const ScreenRect& inside);
+    // The flash around the inside of a sunken panel; Quiet draws what it leaves at once.
+    void AttentionFlash(const ScreenRect& inside, Flash flash = Flash::Attention);
     void AllocateBuffer(ScreenSaveBuffer& buffer, const ScreenRect& saved, std::string_view what);
     void SaveUnder(ScreenSaveBuffer& buffer, const ScreenRect& saved);
     // The three bevels of a modal box (raised, raised, sunken, each one pixel in) and its

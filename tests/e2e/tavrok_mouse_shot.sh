@@ -56,8 +56,8 @@ type_key F9
 type_key ctrl+s
 sleep 0.3
 type_key s h o t period r a w Return
-# Every row of the picture is counted off with a notice of 200 ms: about 97 s.
-wait_for 1500 test -f "$work/run/shot.raw" || fail "no screen shot was written"
+# Every row of the picture is counted off with a notice, in well under a second.
+wait_for 100 test -f "$work/run/shot.raw" || fail "no screen shot was written"
 size=$(stat -c %s "$work/run/shot.raw")
 [ "$size" -eq 307200 ] || fail "the screen shot holds $size bytes, not 307200"
 

@@ -61,15 +61,22 @@ TEST_F(ScreenShotTest, WritesEveryPixelAsItStoodWhenItsRowWasRead) {
 TEST_F(ScreenShotTest, ShowsItsProgressThenDoneForATenthOfASecond) {
     std::vector<uint32_t> delays;
     Framebuffer atDone;
+    const uint64_t start_ms = session.platform.TicksMs();
+    uint64_t done_ms = 0;
     session.platform.OnDelay = [&](uint32_t ms) {
-        // The wait after the flashes of the first notice, the rows' and "Done".
-        if (delays.size() == (1 + 480 + 1) * 3) atDone = *session.framebuffer;
+        // The wait after the flashes of the first notice and of "Done".
+        if (delays.size() == 2 * 3) {
+            atDone = *session.framebuffer;
+            done_ms = session.platform.TicksMs();
+        }
         delays.push_back(ms);
     };
     ASSERT_TRUE(Shoot(session.dir.File("shot.raw")).Written);
-    // Every notice flashes for 50 + 100 + 50 ms: the first, one per row, "Done", the empty one.
-    ASSERT_EQ(delays.size(), (1u + 480u + 2u) * 3u + 1u);
-    EXPECT_EQ(delays[(1 + 480 + 1) * 3], ScreenShotDoneWait_ms);
+    // The first notice, "Done" and the empty one flash for 50 + 100 + 50 ms; the rows count
+    // on without a flash, so the shot takes well under a second to its "Done".
+    ASSERT_EQ(delays.size(), 3u * 3u + 1u);
+    EXPECT_EQ(delays[2 * 3], ScreenShotDoneWait_ms);
+    EXPECT_LT(done_ms - start_ms, 1000u);
     ReferenceScreen done;
     done.widgets.ShowNotice("", "Done", "");
     EXPECT_EQ(FirstDifference(atDone, *done.framebuffer, 475, 370, 630, 426), "");
