@@ -1,3 +1,7 @@
+#include "core/ProgramMain.h"
 #include "setup/SetupMain.h"
 
-int main(int argc, char** argv) { return tavrok::setup::SetupMain({argv, argv + argc}); }
+int main(int argc, char** argv) {
+    return tavrok::RunProgram("tavrok-setup",
+                              [&] { return tavrok::setup::SetupMain({argv, argv + argc}); });
+}

@@ -1,6 +1,7 @@
 // tavrok-shot2png: the editor's raw screen shot becomes a PNG with the same indices and the
 // editor's colours (its palette file, with the six colours the editor sets itself over it).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,9 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The tool in dir with the arguments, ended after 10 s should it ever wait.
 int RunTool(const std::string& arguments, const fs::path& dir) {
-    const std::string command =
-        "cd '" + dir.string() + "' && '" TAVROK_SHOT2PNG "' " + arguments + " > out.txt 2> err.txt";
+    const std::string command = "cd '" + dir.string() + "' && timeout 10 '" TAVROK_SHOT2PNG "' " +
+                                arguments + " > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -53,16 +55,37 @@ TEST(ShotToPng, TheShotReadsBackWithTheEditorsColours) {
     }
 }
 
-TEST(ShotToPng, WhatIsNotAShotIsRefused) {
+// Whatever is not a screen shot is refused with its reason, without waiting on a FIFO or reading
+// a device, and a picture never replaces the shot it would be made of.
+TEST(ShotToPng, WhatIsNotAShotIsRefusedWithItsReason) {
     test::TempDir dir;
     test::WriteBytes(dir.Path() / "short.raw", std::vector<uint8_t>(1000, 3));
-    EXPECT_EQ(RunTool("short.raw out.png", dir.Path()), 1);
-    EXPECT_EQ(test::ReadText(dir.Path() / "err.txt"),
-              "tavrok-shot2png: short.raw is 1000 bytes, not a screen shot of 307200\n");
-    EXPECT_EQ(RunTool("missing.raw", dir.Path()), 1);
-    EXPECT_EQ(test::ReadText(dir.Path() / "err.txt"), "tavrok-shot2png: cannot read missing.raw\n");
+    test::WriteBytes(dir.Path() / "shot.png", std::vector<uint8_t>(ScreenWidth * ScreenHeight, 3));
+    fs::create_directory(dir.Path() / "folder");
+    ASSERT_EQ(mkfifo((dir.Path() / "fifo").c_str(), 0600), 0);
+    struct Case {
+        std::string Arguments;
+        std::string Error;
+    };
+    for (const Case& c : {
+             Case{"short.raw out.png", "cannot read the screen shot short.raw: 1000 bytes, not 307200"},
+             Case{"missing.raw out.png",
+                  "cannot read the screen shot missing.raw: No such file or directory"},
+             Case{"folder out.png", "cannot read the screen shot folder: Is a directory"},
+             Case{"fifo out.png", "cannot read the screen shot fifo: not a regular file"},
+             Case{"/dev/zero out.png", "cannot read the screen shot /dev/zero: not a regular file"},
+             Case{"shot.png", "the picture shot.png would replace the screen shot it is made of; "
+                              "name another OUT.png"},
+             Case{"shot.png out.png --palette folder",
+                  "cannot read the palette file folder: Is a directory"},
+         }) {
+        SCOPED_TRACE(c.Arguments);
+        EXPECT_EQ(RunTool(c.Arguments, dir.Path()), 1);
+        EXPECT_EQ(test::ReadText(dir.Path() / "err.txt"), "tavrok-shot2png: " + c.Error + "\n");
+        EXPECT_FALSE(fs::exists(dir.Path() / "out.png"));
+    }
+    EXPECT_EQ(test::ReadBytes(dir.Path() / "shot.png").size(), 307200u) << "the shot is as it was";
     EXPECT_EQ(RunTool("a b c", dir.Path()), 2);
-    EXPECT_FALSE(fs::exists(dir.Path() / "out.png"));
 }
 
 }  // namespace

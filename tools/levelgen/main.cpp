@@ -8,6 +8,7 @@
 
 #include "LevelPicture.h"
 #include "core/CommandOptions.h"
+#include "core/ProgramMain.h"
 #include "core/LevelFile.h"
 #include "core/Plugins.h"
 #include "core/Version.h"
@@ -25,7 +26,9 @@ constexpr std::string_view HelpText =
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const tavrok::CommandOptions options =
         tavrok::ParseCommandOptions(std::vector<std::string>(argv + 1, argv + argc), {});
     if (options.Help) {
@@ -69,4 +72,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tavrok::RunProgram("levelgen", [&] { return Run(argc, argv); });
 }

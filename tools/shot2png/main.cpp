@@ -3,15 +3,16 @@
 //   tavrok-shot2png SHOT [OUT.png] [--palette FILE]
 // OUT.png defaults to SHOT with the extension .png; the palette is tavrok.plt, looked up as the
 // editor looks it up, with the colours the editor sets itself over it.
-#include <array>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <vector>
 
 #include "core/CommandOptions.h"
 #include "core/FileError.h"
+#include "core/ProgramMain.h"
+#include "core/RegularFile.h"
 #include "core/SafeFileWrite.h"
 #include "core/Version.h"
 #include "editor/panels/PaletteFile.h"
@@ -35,10 +36,29 @@ constexpr std::string_view HelpText =
 constexpr KnownOption Options[] = {{"palette", true}};
 constexpr std::size_t ShotBytes = static_cast<std::size_t>(ScreenWidth) * ScreenHeight;
 
-std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+// A file of exactly `size` bytes, read through the suite's regular-file open (no FIFO, no
+// device, no directory) after its size was checked; or why not, in words.
+struct FileBytes {
+    std::vector<uint8_t> Bytes;
+    std::string Problem;
+};
+FileBytes ReadFileOfSize(const std::string& path, std::size_t size) {
+    const OpenedFile opened = OpenRegularFile(path);
+    if (!opened.File) return {{}, FileErrorText(opened.Error)};
+    if (opened.Size != size) {
+        return {{}, std::to_string(opened.Size) + " bytes, not " + std::to_string(size)};
+    }
+    FileBytes file{std::vector<uint8_t>(size + 1), ""};
+    const std::size_t got = std::fread(file.Bytes.data(), 1, file.Bytes.size(), opened.File.get());
+    if (std::ferror(opened.File.get())) return {{}, FileErrorText(EIO)};
+    if (got != size) return {{}, "it changed size while it was read"};
+    file.Bytes.resize(size);
+    return file;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
 }
 
 int Fail(const std::string& message) {
@@ -75,21 +95,26 @@ int Run(const std::vector<std::string>& args) {
     const std::string& shotPath = options.Operands[0];
     const std::string picturePath =
         options.Operands.size() > 1 ? options.Operands[1] : PictureNameFor(shotPath);
-    const auto shot = ReadBytes(shotPath);
-    if (!shot) return Fail("cannot read " + shotPath);
-    if (shot->size() != ShotBytes) {
-        return Fail(shotPath + " is " + std::to_string(shot->size()) +
-                    " bytes, not a screen shot of 307200");
+    if (SameFile(shotPath, picturePath)) {
+        return Fail("the picture " + picturePath + " would replace the screen shot it is made of;" +
+                    " name another OUT.png");
+    }
+    const FileBytes shot = ReadFileOfSize(shotPath, ShotBytes);
+    if (!shot.Problem.empty()) {
+        return Fail("cannot read the screen shot " + shotPath + ": " + shot.Problem);
     }
     const auto chosen = options.Values.find("palette");
     const std::string palettePath =
         chosen != options.Values.end() ? chosen->second : FindDataFile(PaletteFileName);
-    const auto paletteBytes = ReadBytes(palettePath);
+    const FileBytes paletteFile = ReadFileOfSize(palettePath, PaletteFileBytes);
     std::optional<Palette> palette;
-    if (paletteBytes) palette = PaletteFromBytes(*paletteBytes);
-    if (!palette) return Fail("cannot read the palette file " + palettePath);
+    if (paletteFile.Problem.empty()) palette = PaletteFromBytes(paletteFile.Bytes);
+    if (!palette) {
+        return Fail("cannot read the palette file " + palettePath + ": " +
+                    (paletteFile.Problem.empty() ? "not a palette" : paletteFile.Problem));
+    }
     for (const EditorColour& colour : EditorColours) (*palette)[colour.Index] = colour.Value;
-    const std::string png = EncodePalettePng(*shot, ScreenWidth, ScreenHeight, *palette);
+    const std::string png = EncodePalettePng(shot.Bytes, ScreenWidth, ScreenHeight, *palette);
     const SafeWriteResult written =
         png.empty() ? SafeWriteResult{SafeWriteStage::Write, 0} : SafeWriteFile(picturePath, png);
     if (!written.Ok()) {
@@ -103,4 +128,7 @@ int Run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return Run(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+    return RunProgram("tavrok-shot2png",
+                      [&] { return Run(std::vector<std::string>(argv + 1, argv + argc)); });
+}
