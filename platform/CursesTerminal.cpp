@@ -12,6 +12,8 @@
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
+#include "core/FileError.h"
+#include "core/Utf8Text.h"
 #include "platform/TextView.h"
 
 namespace tavrok {
@@ -74,7 +76,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string* error) {
     std::setlocale(LC_ALL, "");
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         if (error) {
-            *error = std::string("TERM=") + std::getenv("TERM") +
+            *error = "TERM=" + EscapeControlCharacters(std::getenv("TERM")) +
                      " is not a terminal type this system knows";
         }
         return nullptr;
@@ -164,28 +166,52 @@ void CursesTerminal::Draw() {
 
 TextKey CursesTerminal::ReadKey() {
     for (;;) {
-        wint_t key = 0;
-        const int got = get_wch(&key);
+        const int got = getch();
         if (got == ERR) return {TextKeyKind::End};
-        if (got == KEY_CODE_YES) {
-            if (key == KEY_RESIZE) {
-                Draw();
-                continue;
-            }
-            if (key == KEY_ENTER) return {TextKeyKind::Enter};
-            if (key == KEY_BACKSPACE) return {TextKeyKind::Backspace};
-            return {TextKeyKind::Other};
+        if (got == KEY_RESIZE) {
+            Draw();
+            continue;
         }
-        if (key == 27) return {TextKeyKind::Escape};
-        if (key == L'\r' || key == L'\n') return {TextKeyKind::Enter};
-        if (key == 127 || key == 8) return {TextKeyKind::Backspace};
+        if (got == KEY_ENTER) return {TextKeyKind::Enter};
+        if (got == KEY_BACKSPACE) return {TextKeyKind::Backspace};
+        if (got > 0xFF) return {TextKeyKind::Other};
+        if (got == 27) return {TextKeyKind::Escape};
+        if (got == '\r' || got == '\n') return {TextKeyKind::Enter};
+        if (got == 127 || got == 8) return {TextKeyKind::Backspace};
+        const std::optional<char32_t> character = ReadCharacter(static_cast<unsigned char>(got));
         // A character that takes one cell; double-width and combining characters would not
-        // line up with the screen's cells.
-        if (std::iswprint(key) && wcwidth(static_cast<wchar_t>(key)) == 1) {
-            return {TextKeyKind::Character, static_cast<char32_t>(key)};
+        // line up with the screen's cells. A byte that is no character is passed over.
+        if (character && std::iswprint(static_cast<wint_t>(*character)) &&
+            wcwidth(static_cast<wchar_t>(*character)) == 1) {
+            return {TextKeyKind::Character, *character};
         }
         return {TextKeyKind::Other};
     }
+}
+
+std::optional<char32_t> CursesTerminal::ReadCharacter(unsigned char first) {
+    if (first < 0x80) return first;
+    // Outside a UTF-8 terminal only ASCII is a character here.
+    if (!unicode_) return std::nullopt;
+    const int more = first >= 0xC2 && first <= 0xDF   ? 1
+                     : first >= 0xE0 && first <= 0xEF ? 2
+                     : first >= 0xF0 && first <= 0xF4 ? 3
+                                                      : -1;
+    if (more < 0) return std::nullopt;
+    std::string bytes(1, static_cast<char>(first));
+    for (int i = 0; i < more; ++i) {
+        const int next = getch();
+        if (next == ERR) return std::nullopt;
+        if (next > 0xFF || (next & 0xC0) != 0x80) {
+            // Not a continuation: the sequence was cut, and the key that came is read next.
+            ungetch(next);
+            return std::nullopt;
+        }
+        bytes.push_back(static_cast<char>(next));
+    }
+    const std::u32string decoded = DecodeUtf8(bytes);
+    if (decoded.size() != 1 || decoded[0] == U'\uFFFD') return std::nullopt;
+    return decoded[0];
 }
 
 }  // namespace tavrok

@@ -6,6 +6,7 @@
 // shown in the alternate screen of the terminal, which gets its old contents back at the end.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,9 @@ class CursesTerminal : public TextTerminal {
     CursesTerminal();
     void Draw();
     void DrawCell(int y, int x, const TextCell& cell);
+    // The character whose first byte came: the rest of a UTF-8 sequence is read after it.
+    // nullopt for a byte that is no character (not UTF-8, or beyond ASCII in another locale).
+    std::optional<char32_t> ReadCharacter(unsigned char first);
     // The colour pair of the curses colours, made on first use; -1 when the terminal has no
     // pair left.
     int PairOf(int foreground, int background);

@@ -25,8 +25,13 @@ struct SetupOutcome {
 std::ostream& operator<<(std::ostream& out, const SetupOutcome& outcome);
 
 // The defaults, then the file's six lines when it can be read; a missing or unreadable file
-// leaves the defaults without a word.
+// leaves the defaults (and Esc asks before an unreadable one is replaced).
 Settings ReadSettingsOrDefaults(const SetupPlaces& places);
+
+// Why a SETTINGS.INF file that is there cannot be read as its six lines (a read error, a file
+// too large, lines ended by CR alone); "" when it can, or when there is none (a directory in its
+// place is refused by the save itself). Esc then asks before such a file is replaced.
+std::string SettingsReadProblem(const std::string& path);
 
 SetupOutcome RunSetupProgram(TextScreen& screen, TextTerminal& terminal, const SetupPlaces& places);
 

@@ -40,11 +40,11 @@ wait_file() {
 }
 
 # Starts the program in a new 80 x 25 session, in directory $1, with TERM $2 (set in the
-# command: tmux gives its panes a TERM of its own); its exit code goes to $1/rc and its
-# standard error to $1/err.
+# command: tmux gives its panes a TERM of its own) and LANG $3 (C.UTF-8 unless given); its exit
+# code goes to $1/rc and its standard error to $1/err.
 start() {
     pane=$(tmux_ new-session -d -P -F '#{pane_id}' -x 80 -y 25 -c "$1" \
-        -e LANG=C.UTF-8 -e HOME="$work/home" \
+        -e LANG="${3:-C.UTF-8}" -e HOME="$work/home" \
         "TERM='$2' '$setup' 2>'$1/err'; echo \$? >'$1/rc'")
 }
 
@@ -138,6 +138,53 @@ wait_file "$work/unknown/rc"
     fail "unknown TERM: $(cat "$work/unknown/err")"
 [ ! -e "$work/unknown/SETTINGS.INF" ] || fail "unknown TERM: SETTINGS.INF written"
 echo "PASS: TERM unknown"
+
+# --- TERM holding an escape sequence: shown with its control characters escaped.
+mkdir "$work/escaped"
+start "$work/escaped" $'bad\e[31mterm'
+wait_file "$work/escaped/rc"
+[ "$(cat "$work/escaped/rc")" = 1 ] || fail "escaped TERM: exit code $(cat "$work/escaped/rc")"
+grep -qF 'TERM=bad\x1b[31mterm is not a terminal type' "$work/escaped/err" ||
+    fail "escaped TERM: $(cat -v "$work/escaped/err")"
+! grep -q $'\e' "$work/escaped/err" || fail "escaped TERM: a raw escape byte on standard error"
+echo "PASS: TERM with an escape code is shown escaped"
+
+# --- Bytes that are no character (0xE9 typed under LANG=C, 0xFF in UTF-8) are passed over: the
+# next keys work, in the menu and in the field.
+for lang in C C.UTF-8; do
+    mkdir "$work/bytes-$lang"
+    start "$work/bytes-$lang" tmux-256color "$lang"
+    wait_for "Tavrok Lame Setup Program"
+    tmux_ send-keys -t "$pane" -H e9 ff
+    tmux_ send-keys -t "$pane" 2
+    wait_for "Enter Quake Directory"
+    tmux_ send-keys -t "$pane" -l "/q"
+    tmux_ send-keys -t "$pane" -H e9 ff
+    tmux_ send-keys -t "$pane" -l "uake"
+    tmux_ send-keys -t "$pane" Enter
+    wait_for "1-Plug-ins directory"
+    tmux_ send-keys -t "$pane" Escape
+    wait_file "$work/bytes-$lang/rc"
+    [ "$(cat "$work/bytes-$lang/rc")" = 0 ] || fail "bytes under $lang: exit code $(cat "$work/bytes-$lang/rc")"
+    sed -n 4p "$work/bytes-$lang/SETTINGS.INF" | grep -qx $'/quake/\r' ||
+        fail "bytes under $lang: the Quake directory is $(sed -n 4p "$work/bytes-$lang/SETTINGS.INF" | cat -v)"
+done
+echo "PASS: bytes that are no character are passed over"
+
+# --- A SETTINGS.INF that cannot be read as its lines (CR line ends) is kept unless Y.
+mkdir "$work/unread"
+printf '[Directories]\rold.wad\r' >"$work/unread/SETTINGS.INF"
+cp "$work/unread/SETTINGS.INF" "$work/unread.before"
+start "$work/unread" tmux-256color
+wait_for "Tavrok Lame Setup Program"
+tmux_ send-keys -t "$pane" Escape
+wait_for "SETTINGS.INF could not be read"
+tmux_ send-keys -t "$pane" n
+wait_file "$work/unread/rc"
+[ "$(cat "$work/unread/rc")" = 1 ] || fail "unreadable file: exit code $(cat "$work/unread/rc")"
+cmp -s "$work/unread/SETTINGS.INF" "$work/unread.before" || fail "unreadable file: replaced after N"
+grep -q "kept as it was" "$work/unread/err" || fail "unreadable file: $(cat "$work/unread/err")"
+echo "PASS: an unreadable SETTINGS.INF is kept without a Yes"
 
 # --- Started in the background of its terminal (a parent run with "&"): one line, exit code 1,
 # instead of being stopped by the terminal while its parent waits.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 
 #include "Files.h"
@@ -267,6 +268,52 @@ TEST(SetupFailures, ASaveThatFailsShowsTheReason) {
                   std::string::npos);
         EXPECT_NE(RowText(failure, AskValueRow).find(c.reason), std::string::npos);
         EXPECT_EQ(failure.Cell(AskBox.Left, AskBox.Top).Background, TextColour::Red);
+    }
+}
+
+// A SETTINGS.INF that is there but cannot be read as its lines is not replaced by the defaults
+// without a question: N (or any key but Y) keeps it and ends with 1, Y writes the settings.
+TEST(SetupFailures, AnUnreadableFileIsReplacedOnlyAfterAYes) {
+    struct Case {
+        const char* Name;
+        std::function<void(const std::string&)> Make;
+        std::string Reason;
+    };
+    for (const Case& c : {
+             Case{"CrLineEnds",
+                  [](const std::string& path) {
+                      std::ofstream(path, std::ios::binary) << "[Directories]\rw.wad\r/bsp/\r";
+                  },
+                  "its lines end in CR alone"},
+             Case{"TooLarge",
+                  [](const std::string& path) {
+                      std::ofstream(path, std::ios::binary) << "[Directories]\r\n";
+                      fs::resize_file(path, 70u << 20);
+                  },
+                  "File too large"},
+         }) {
+        for (const char32_t answer : {U'n', U'y'}) {
+            SCOPED_TRACE(std::string(c.Name) + " " + static_cast<char>(answer));
+            SetupRun run;
+            c.Make(run.places.SettingsPath);
+            const auto before = fs::file_size(run.places.SettingsPath);
+            ScriptedTerminal terminal(std::u32string(U"\x1b") + answer);
+            const SetupOutcome outcome = run.Run(terminal);
+            EXPECT_TRUE(terminal.AllKeysRead());
+            const TextScreen& question = LastScreenBeforeTheEnd(terminal);
+            EXPECT_NE(RowText(question, AskTitleRow).find("SETTINGS.INF could not be read"),
+                      std::string::npos);
+            EXPECT_NE(RowText(question, AskValueRow).find(c.Reason), std::string::npos);
+            if (answer == U'n') {
+                EXPECT_EQ(outcome.ExitCode, 1);
+                EXPECT_NE(outcome.Message.find("nothing written"), std::string::npos);
+                EXPECT_EQ(fs::file_size(run.places.SettingsPath), before);
+            } else {
+                EXPECT_EQ(outcome, SetupOutcome{});
+                EXPECT_EQ(run.Written().substr(0, 15), "[Directories]\r\n");
+                EXPECT_LT(fs::file_size(run.places.SettingsPath), 1000u);
+            }
+        }
     }
 }
 
