@@ -39,14 +39,16 @@ struct MapPosition {
 };
 
 // While On, ENTER gives the block at (Column, Row) a target: the block the cursor is on then.
+// No tip comes meanwhile, so that none overwrites the status bar.
 struct Targeting {
     bool On = false;
     uint8_t Column = 0;
     uint8_t Row = 0;
-    bool TipsWereOn = false;  // the tip timer as R found it, given back by ENTER
 };
 
 struct TipTimer {
+    // The assistant's switch (F9, the icon), which the icon shows; the timer runs while it is
+    // on and no target is being chosen.
     bool On = true;
     uint16_t LastTipTime = 0;
     uint16_t CurrentTime = 0;

@@ -13,7 +13,7 @@ namespace {
 // the last one. Seconds since midnight are 16-bit, hence the test for a clock that wrapped.
 void RunTipTimer(Editor& editor) {
     TipTimer& timer = editor.tipTimer;
-    if (!timer.On) {
+    if (!TipsRun(editor)) {
         return;
     }
     if (editor.random.Next(24) == 3) {
@@ -29,6 +29,8 @@ void RunTipTimer(Editor& editor) {
 }
 
 }  // namespace
+
+bool TipsRun(const Editor& editor) { return editor.tipTimer.On && !editor.targeting.On; }
 
 bool RunPass(Editor& editor, KeyCode key) {
     const KeyBinding* binding = FindKeyBinding(key);

@@ -13,4 +13,7 @@ void RunMainLoop(Editor& editor);
 // One pass with the given key code (0: no key). False when the user confirmed the quit.
 bool RunPass(Editor& editor, KeyCode key);
 
+// True while the tip timer runs: the assistant is switched on and no target is being chosen.
+bool TipsRun(const Editor& editor);
+
 }  // namespace tavrok

@@ -51,7 +51,7 @@ bool LoadCommandLineLevel(Editor& editor, const std::string& path) {
     editor.core.settings.LastFile = path;
     editor.levelFile.Path = path;
     NoteOpenResult(editor, path, result);
-    ShowLoadResult(editor, result);
+    ShowLoadResult(editor, result, path);
     widgets.ShowNotice("", "Done", "");
     editor.platform.DelayMs(DoneWait_ms);
     widgets.ShowNotice("", "", "");

@@ -4,7 +4,7 @@ namespace tavrok {
 
 std::ostream& operator<<(std::ostream& out, const MouseState& state) {
     return out << "Mouse{" << state.X << "," << state.Y << (state.Left ? " left" : "")
-               << (state.Right ? " right" : "") << "}";
+               << (state.Right ? " right" : "") << (state.Middle ? " middle" : "") << "}";
 }
 
 std::ostream& operator<<(std::ostream& out, const TimeOfDay& time) {

@@ -22,6 +22,7 @@ struct MouseState {
     bool Right = false;
     int X = 0;  // framebuffer pixels
     int Y = 0;
+    bool Middle = false;  // the middle button, which no command uses: a click needs it up
     friend bool operator==(const MouseState&, const MouseState&) = default;
 };
 std::ostream& operator<<(std::ostream& out, const MouseState& state);

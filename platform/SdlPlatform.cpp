@@ -205,7 +205,7 @@ void SdlPlatform::StartMouse() {
         SDL_GetWindowSize(window_, &width, &height);
         const PixelPosition pixel = WindowToFramebuffer(x, y, width, height);
         latestMouse_ = {(buttons & SDL_BUTTON_LMASK) != 0, (buttons & SDL_BUTTON_RMASK) != 0,
-                        pixel.X, pixel.Y};
+                        pixel.X, pixel.Y, (buttons & SDL_BUTTON_MMASK) != 0};
         now = latestMouse_;
     }
     mouseEvents_.Restart(now);
@@ -314,6 +314,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
                 latestMouse_.Left = down;
             } else if (event.button.button == SDL_BUTTON_RIGHT) {
                 latestMouse_.Right = down;
+            } else if (event.button.button == SDL_BUTTON_MIDDLE) {
+                latestMouse_.Middle = down;
             }
             QueueMouse(event.button.x, event.button.y);
             break;

@@ -44,8 +44,7 @@ constexpr std::string_view WadQuestion = "Error with WAD file!  Proceed anyway?"
 // What a test run leaves for the clean-up besides its game directory, in the order deleted:
 // the DOS suite's list. Whatever else the tools of any version write in the run's directory
 // (T.log, T.lit, T-light.log, T.content.json, T.leak.prt, ...) goes with that directory.
-constexpr std::array<std::string_view, 6> RunFiles = {".map", ".bsp", ".prt",
-                                                      ".pts", ".h1",  ".h2"};
+constexpr std::array<std::string_view, 6> RunFiles = {".map", ".bsp", ".prt", ".pts", ".h1", ".h2"};
 // How often the text screen is drawn again at most while a program writes to it.
 constexpr uint64_t ToolScreenFrame_ms = 50;
 
@@ -105,6 +104,15 @@ bool Exists(const std::string& path) {
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
+// The work so far goes to a recovery file before an outside program runs. An autosave that
+// failed stays in the status bar until a key, rather than being covered unseen by the run.
+void KeepWorkBeforeProgram(Editor& editor) {
+    if (AutosaveNow(editor)) return;
+    editor.widgets.ShowNotice("The autosave failed", "(see below)", "Press a key");
+    editor.platform.ReadKey();
+    editor.widgets.ShowNotice("", "", "");
+}
+
 void RemoveFile(const std::string& path) {
     std::error_code ignored;
     fs::remove(path, ignored);
@@ -139,8 +147,7 @@ struct WatchedEnd {
 WatchedEnd RunWatchedProgram(Editor& editor, ToolScreen& screen, std::string_view name,
                              const std::vector<std::string>& argv,
                              const std::string& workingDirectory) {
-    // The work so far is safe in a recovery file before an outside program runs.
-    AutosaveNow(editor);
+    KeepWorkBeforeProgram(editor);
     Platform& platform = editor.platform;
     if (!platform.InGraphicsMode()) platform.EnterGraphicsMode();
     screen.SetStatus(" " + std::string(name) + " is running.  ESC stops it.");
@@ -177,8 +184,8 @@ WatchedEnd RunWatchedProgram(Editor& editor, ToolScreen& screen, std::string_vie
 // screen is back.
 WatchedEnd RunTool(Editor& editor, ToolScreen& screen, const TestRun& run, std::string_view tool,
                    const std::string& argument, std::vector<std::string>& findings) {
-    const WatchedEnd end = RunWatchedProgram(editor, screen, tool, {ToolPath(editor, tool), argument},
-                                             run.Temp.Directory);
+    const WatchedEnd end = RunWatchedProgram(
+        editor, screen, tool, {ToolPath(editor, tool), argument}, run.Temp.Directory);
     if (end.End == ProgramEnd::Ran) {
         const std::string failure = ToolFailureText(tool, end.Result);
         if (!failure.empty()) findings.push_back(failure);
@@ -313,7 +320,7 @@ std::optional<GridSpot> ReportToolFindings(Editor& editor, const TestRun& run,
         spot = leak.Spot;
         ShowFinding(editor, "", "Map leaks",
                     leak.Error != 0 ? "point file: " + FileErrorText(leak.Error)
-                    : spot ? "at block (" + NumberToText(spot->Column) + ", " +
+                    : spot          ? "at block (" + NumberToText(spot->Column) + ", " +
                                  NumberToText(spot->Row) + ")"
                            : "");
     }
@@ -331,8 +338,8 @@ std::string FirstFailure(const std::vector<std::string>& findings) {
 }
 
 void ReportNoTempName(Editor& editor, int error) {
-    ShowFinding(editor, "Cannot make a temp file", FittedText(editor.graphics, 250, TempDirectory()),
-                Reason(error));
+    ShowFinding(editor, "Cannot make a temp file",
+                FittedText(editor.graphics, 250, TempDirectory()), Reason(error));
     ClearNotice(editor);
 }
 
@@ -370,8 +377,7 @@ std::string ToolFailureText(std::string_view tool, const SpawnResult& result) {
 
 SpawnResult RunOutsideProgram(Editor& editor, const std::vector<std::string>& argv,
                               const std::string& workingDirectory) {
-    // The work so far is safe in a recovery file before an outside program runs.
-    AutosaveNow(editor);
+    KeepWorkBeforeProgram(editor);
     if (editor.platform.InGraphicsMode()) editor.platform.LeaveGraphicsMode();
     std::cout.flush();
     return editor.platform.Spawn(argv, workingDirectory);
@@ -432,8 +438,7 @@ BuildEnd RunConverter(Editor& editor, ToolScreen& screen, const std::string& lev
     BuildEnd built = BuildEnd::NotBuilt;
     std::string failure;
     if (FileExists(editor.core.settings.WadFile.str()) || AskYes(editor, WadQuestion)) {
-        if (!askOverwrite || !FileExists(output) ||
-            AskYes(editor, "Overwrite " + mapName + " ?")) {
+        if (!askOverwrite || !FileExists(output) || AskYes(editor, "Overwrite " + mapName + " ?")) {
             widgets.ShowNotice("", "Building Level...", "");
             WaitOrKey(editor, BuildingWait_ms);
             const std::optional<std::string> gridbake = FindSuiteProgram("gridbake");

@@ -87,13 +87,12 @@ void StartTargeting(Editor& editor) {
     PressBlockInfoButton(editor.widgets, layout::BlockInfoTargetLine, "R");
     editor.widgets.InfoBox("Set Target", "", "Go on the block that", "will be the current block's",
                            "target and press ENTER", "");
+    // A second R starts over. The tips wait while the target is chosen (TipsRun), whatever F9
+    // does to the assistant's switch meanwhile.
     Targeting& targeting = editor.targeting;
-    // A second R starts over; the tip timer as the first R found it is kept.
-    if (!targeting.On) targeting.TipsWereOn = editor.tipTimer.On;
     targeting.On = true;
     targeting.Column = static_cast<uint8_t>(editor.map.CursorColumn);
     targeting.Row = static_cast<uint8_t>(editor.map.CursorRow);
-    editor.tipTimer.On = false;
     editor.widgets.ShowStatus("Go on the block to target and press ENTER...");
     DrawItemPanel(editor);
 }
@@ -107,8 +106,6 @@ void SetTarget(Editor& editor) {
     editor.widgets.ShowStatus("Target Setted");
     editor.platform.DelayMs(TargetSetWait_ms);
     editor.widgets.ShowStatus("");
-    // Tips come back as they were before R, or as F9 set them meanwhile.
-    editor.tipTimer.On = editor.tipTimer.On || targeting.TipsWereOn;
 }
 
 void EditBlockMessage(Editor& editor) {

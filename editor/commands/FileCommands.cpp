@@ -140,7 +140,7 @@ void OpenCommand(Editor& editor) {
     // writes the level under that name, as F3 always did.
     editor.levelFile.Path = path;
     NoteOpenResult(editor, path, result);
-    ShowLoadResult(editor, result);
+    ShowLoadResult(editor, result, path);
     ShowDone(editor);
     RedrawView(editor.graphics, editor.core.level, editor.map.viewport);
     DrawCursor(editor.graphics, editor.core.level, editor.map.viewport, editor.map.CursorColumn,
@@ -162,23 +162,30 @@ void NoteOpenResult(Editor& editor, const std::string& path, LoadResult result) 
     }
 }
 
-void ShowLoadResult(Editor& editor, LoadResult result) {
+void ShowLoadResult(Editor& editor, LoadResult result, const std::string& path) {
     if (result == LoadResultLoaded) {
         return;
     }
+    Widgets& widgets = editor.widgets;
+    // The first line names the file, and for an I/O error the reason in words too.
+    const auto named = [&](std::string_view reason) {
+        const std::string line = reason.empty() ? EscapeControlCharacters(FileNameOf(path, true))
+                                                : FileReasonLine(FileNameOf(path, true), reason);
+        return FittedText(editor.graphics, 250, line);
+    };
     if (result == LoadResultVersionMismatch) {
-        editor.widgets.InfoBox("Error opening Level", "", "", "Version Mismatch !", "", "");
+        widgets.InfoBox("Error opening Level", named(""), "", "Version Mismatch !", "", "");
         return;
     }
     // A file that ends early or holds an impossible grid was refused whole by the loader, so
     // the level shown before stays; say so rather than show a made-up I/O code.
     if (result == LoadResultTruncated || result == LoadResultMalformed) {
-        editor.widgets.InfoBox("Error opening Level", "", "", "Damaged Level File !",
-                               "Level left unchanged.", "");
+        widgets.InfoBox("Error opening Level", named(""), "", "Damaged Level File !",
+                        "Level left unchanged.", "");
         return;
     }
-    editor.widgets.InfoBox("Error opening Level", "", "Unknown IO Error", "",
-                           "Code #:", NumberToText(result - 1));
+    widgets.InfoBox("Error opening Level", named(FileErrorText(result - 1)), "Unknown IO Error", "",
+                    "Code #:", NumberToText(result - 1));
 }
 
 void SaveLevelAs(Editor& editor) { SaveCommand(editor, true); }

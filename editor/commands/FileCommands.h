@@ -22,7 +22,8 @@ std::string LevelFileNameOf(std::string_view typed);
 // not readable), so that no save replaces it without asking.
 void NoteOpenResult(Editor& editor, const std::string& path, LoadResult result);
 
-// The "Error opening Level" box for a result other than loaded.
-void ShowLoadResult(Editor& editor, LoadResult result);
+// The "Error opening Level" box for a result other than loaded; its first line names the file
+// (and, for an I/O error, the reason in words).
+void ShowLoadResult(Editor& editor, LoadResult result, const std::string& path);
 
 }  // namespace tavrok

@@ -116,7 +116,7 @@ void HandleMouse(Editor& editor) {
     pointer.ReportedX = event->X;
     pointer.ReportedY = event->Y;
     // The left button alone: the press itself and every event while it stays down.
-    if (event->Left && !event->Right) {
+    if (event->Left && !event->Right && !event->Middle) {
         HidePointer(mouse, graphics);
         ClickAt(editor, HitTest(pointer.PointerX, pointer.PointerY), pointer.PointerX,
                 pointer.PointerY);

@@ -5,6 +5,7 @@
 #include "editor/Autosave.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,12 +120,35 @@ TEST(Autosave, WritesBeforeAnOutsideProgramAndAQuitRemovesIt) {
     EXPECT_FALSE(fs::exists(RecoveryOf(session, "castle.lev")));
 }
 
-TEST(Autosave, AStateDirectoryThatCannotBeMadeIsSaidInTheStatusBar) {
+// A failed autosave says which file and why in the status bar; before an outside program it
+// stays there until a key, and the program still runs.
+TEST(Autosave, AFailedAutosaveIsSaidWithItsFileAndReason) {
     AutosaveSession session;
     session.dir.Write("state", "a file where the directory should be");
     session.DropAt(30, 30);
     EXPECT_FALSE(AutosaveNow(session.editor));
+    EXPECT_EQ(
+        session.StatusBarDifference("Autosave failed: " + StateDir(session) + ": Not a directory"),
+        "");
     EXPECT_TRUE(HasUnsavedChanges(session.editor));  // the level itself is untouched
+
+    fs::remove(session.dir.Path() / "state");
+    ASSERT_EQ(MakeStateDirectory(StateDir(session)), 0);
+    const std::string recovery = RecoveryOf(session, "castle.lev");
+    ASSERT_EQ(mkfifo(recovery.c_str(), 0600), 0);
+    session.DropAt(31, 30);
+    session.platform.SetHasTerminal(true);
+    bool statusShownAtTheKey = false;
+    session.platform.OnKeyboard = [&] {
+        statusShownAtTheKey = session.StatusBarDifference("Autosave failed: " + recovery +
+                                                          ": not a regular file") == "";
+    };
+    session.platform.QueueKey(keys::Space);  // read after the failure
+    RunPass(session.editor, keys::F8);
+    EXPECT_TRUE(statusShownAtTheKey);
+    EXPECT_EQ(session.platform.PendingKeys(), 0u);
+    EXPECT_EQ(session.platform.EventsOf(HeadlessEventKind::Spawn).size(), 1u) << "F8 went on";
+    EXPECT_TRUE(fs::is_fifo(recovery));
 }
 
 // The start-up of a fresh editor in the session's directory with the given arguments and

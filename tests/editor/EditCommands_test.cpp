@@ -324,7 +324,7 @@ TEST_F(EditingTest, TargetingTheSameBlockMakesItTargetItself) {
     Answer({keys::Enter});  // the "Set Target" box
     Press({CharKey('R')});
     EXPECT_TRUE(editor.targeting.On);
-    EXPECT_FALSE(editor.tipTimer.On) << "no tip may overwrite the status bar";
+    EXPECT_FALSE(TipsRun(editor)) << "no tip may overwrite the status bar";
     EXPECT_EQ(StatusIs("Go on the block to target and press ENTER..."), "");
     const Framebuffer view = *session.framebuffer;
 
@@ -340,7 +340,7 @@ TEST_F(EditingTest, TargetingTheSameBlockMakesItTargetItself) {
     EXPECT_EQ(statusDuringWait, "");
     EXPECT_EQ(StatusIs(""), "");
     EXPECT_FALSE(editor.targeting.On);
-    EXPECT_TRUE(editor.tipTimer.On);
+    EXPECT_TRUE(TipsRun(editor));
     EXPECT_EQ(FirstDifference(view, *session.framebuffer, ViewLeft, ViewTop, ViewRight, ViewBottom),
               "")
         << "targets have no picture of their own";
@@ -368,22 +368,39 @@ TEST_F(EditingTest, ASecondRStartsOverAndOtherCommandsStayAvailable) {
     Place(21, 21);
     Press({keys::Backspace, keys::Backspace});  // editing goes on meanwhile
     EXPECT_TRUE(editor.targeting.On);
-    EXPECT_FALSE(editor.tipTimer.On);
+    EXPECT_FALSE(TipsRun(editor));
     Press({keys::Enter});
     EXPECT_EQ(At(19, 19).TargetX, 0) << "the first R was given up";
     EXPECT_EQ(At(21, 19).TargetX, 21);
     EXPECT_EQ(At(21, 19).TargetY, 21);
     EXPECT_EQ(At(21, 21).IsTarget, 1);
-    EXPECT_TRUE(editor.tipTimer.On);
+    EXPECT_TRUE(TipsRun(editor));
 }
 
-TEST_F(EditingTest, TipsSwitchedOffBeforeRStayOffAfterTheTarget) {
-    Press({keys::F9});
-    ASSERT_FALSE(editor.tipTimer.On);
-    Answer({CharKey('x')});
-    Press({CharKey('r'), keys::Enter});
-    EXPECT_EQ(At(1, 1).IsTarget, 1);
-    EXPECT_FALSE(editor.tipTimer.On) << "the assistant icon still says off";
+// The assistant's switch and its icon agree after any order of F9 and targeting: the tips run
+// after the target is set exactly when the icon says they are on.
+TEST_F(EditingTest, TheIconAndTheTipsAgreeAfterAnyOrderOfF9AndTargeting) {
+    struct Case {
+        const char* Name;
+        std::vector<KeyCode> Keys;  // R is answered, ENTER sets the target
+        bool TipsOn;
+    };
+    for (const Case& c : {
+             Case{"F9 before R", {keys::F9, CharKey('r'), keys::Enter}, false},
+             Case{"F9 while choosing", {CharKey('r'), keys::F9, keys::Enter}, false},
+             Case{"F9 twice while choosing", {CharKey('r'), keys::F9, keys::F9, keys::Enter}, true},
+             Case{"F9, R, F9", {keys::F9, CharKey('r'), keys::F9, keys::Enter}, true},
+         }) {
+        SCOPED_TRACE(c.Name);
+        editor.tipTimer.On = true;
+        for (const KeyCode key : c.Keys) {
+            if (key == CharKey('r')) Answer({CharKey('x')});
+            Press({key});
+        }
+        EXPECT_FALSE(editor.targeting.On);
+        EXPECT_EQ(TipsRun(editor), c.TipsOn);
+        EXPECT_EQ(editor.tipTimer.On, c.TipsOn) << "the icon shows the switch";
+    }
 }
 
 // --- block messages ---

@@ -1,6 +1,7 @@
 #include "editor/commands/FileCommands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -59,8 +60,8 @@ TEST_F(FileCommandsTest, OpenReportsMissingAndForeignFilesAndKeepsTheLevel) {
     Name("missing");
     Answer(keys::Enter);
     OpenLevel(editor);
-    EXPECT_TRUE(
-        screens.SawInfoBox("Error opening Level", "", "Unknown IO Error", "", "Code #:", "2"));
+    EXPECT_TRUE(screens.SawInfoBox("Error opening Level", "missing.lev: No such file or directory",
+                                   "Unknown IO Error", "", "Code #:", "2"));
     EXPECT_EQ(editor.core.level, before);
     EXPECT_EQ(editor.core.settings.LastFile, "missing.lev");
 
@@ -68,7 +69,8 @@ TEST_F(FileCommandsTest, OpenReportsMissingAndForeignFilesAndKeepsTheLevel) {
     Name("old.lev");
     Answer(keys::Enter);
     OpenLevel(editor);
-    EXPECT_TRUE(screens.SawInfoBox("Error opening Level", "", "", "Version Mismatch !", "", ""));
+    EXPECT_TRUE(
+        screens.SawInfoBox("Error opening Level", "old.lev", "", "Version Mismatch !", "", ""));
     EXPECT_EQ(editor.core.level, before);
 
     // ESC in the text entry opens LastFile again; a good file replaces the level.
@@ -87,7 +89,7 @@ TEST_F(FileCommandsTest, AFileThatFailedToOpenIsNotReplacedWithoutAYes) {
     Name("castle");
     Answer(keys::Enter);
     OpenLevel(editor);
-    EXPECT_TRUE(screens.SawInfoBox("Error opening Level", "", "", "Damaged Level File !",
+    EXPECT_TRUE(screens.SawInfoBox("Error opening Level", "castle.lev", "", "Damaged Level File !",
                                    "Level left unchanged.", ""));
 
     Answer(keys::CharKey('n'));
@@ -162,6 +164,27 @@ TEST_F(FileCommandsTest, ANameThatDoesNotFitIsRefusedNotCut) {
                                    "File name refused:", "a control character in the name", ""));
     EXPECT_EQ(editor.core.level, before);
     EXPECT_EQ(editor.core.settings.LastFile, "mymap.lev");
+}
+
+// A FIFO where a level belongs is named with the reason in words: at F3 in the first line of
+// the error box, at F2 in the save's box; nothing waits on it.
+TEST_F(FileCommandsTest, AFifoIsNamedWithItsReason) {
+    ASSERT_EQ(mkfifo(session.Path("pipe.lev").c_str(), 0600), 0);
+    const Level before = editor.core.level;
+    Name("pipe");
+    Answer(keys::Enter);
+    OpenLevel(editor);
+    EXPECT_TRUE(screens.SawInfoBox("Error opening Level", "pipe.lev: not a regular file",
+                                   "Unknown IO Error", "", "Code #:", "200"));
+    EXPECT_EQ(editor.core.level, before);
+
+    Name("pipe");
+    Answer(keys::CharKey('y'));  // it failed to open: replacing it is asked about
+    Answer(keys::Enter);
+    SaveLevelAs(editor);
+    EXPECT_TRUE(screens.SawInfoBox("Error saving Level", "", "pipe.lev", "not a regular file",
+                                   "The level and the old file", "are left unchanged."));
+    EXPECT_TRUE(fs::is_fifo(session.Path("pipe.lev")));
 }
 
 }  // namespace

@@ -174,10 +174,11 @@ TEST_F(MouseTest, ADragAcrossTheViewMovesTheCursorAlongWithThePointer) {
         {At(60, 35, true), 5, 1},  // moves with the button held
         {At(100, 95, true), 9, 7},
         {At(300, 400, true), 29, 38},
-        {At(380, 420), 29, 38},               // released: the cursor stays
-        {At(200, 200), 29, 38},               // a move without a button does nothing
-        {At(200, 200, false, true), 29, 38},  // nor the right button
-        {At(250, 250, true, true), 29, 38},   // nor both
+        {At(380, 420), 29, 38},                             // released: the cursor stays
+        {At(200, 200), 29, 38},                             // a move without a button does nothing
+        {At(200, 200, false, true), 29, 38},                // nor the right button
+        {At(250, 250, true, true), 29, 38},                 // nor both
+        {MouseState{true, false, 260, 260, true}, 29, 38},  // nor left with the middle held
     };
     for (const auto& step : steps) {
         Events({step.Event});

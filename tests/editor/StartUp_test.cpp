@@ -183,7 +183,9 @@ TEST_F(StartUpTest, LoadsTheLevelOfTheCommandLine) {
 
 TEST_F(StartUpTest, AMissingLevelFileShowsTheIoErrorCode) {
     EXPECT_THROW(Run({"missing.lev"}, {CharKey('x')}), ScriptExhausted);
-    EXPECT_EQ(InfoBoxIs("Error opening Level", "", "Unknown IO Error", "", "Code #:", "2"), "");
+    EXPECT_EQ(InfoBoxIs("Error opening Level", "missing.lev: No such file or directory",
+                        "Unknown IO Error", "", "Code #:", "2"),
+              "");
     EXPECT_EQ(NoticeIs("", "Loading File", ""), "") << "until the box is answered";
     EXPECT_EQ(editor.core.settings.LastFile, "missing.lev");
 }
@@ -202,7 +204,7 @@ TEST_F(StartUpTest, ALevelOfAnotherVersionIsAMismatch) {
     bytes[0] = 9;
     WriteBytes(session.Path("old.lev"), bytes);
     EXPECT_THROW(Run({"old.lev"}, {CharKey('x')}), ScriptExhausted);
-    EXPECT_EQ(InfoBoxIs("Error opening Level", "", "", "Version Mismatch !", "", ""), "");
+    EXPECT_EQ(InfoBoxIs("Error opening Level", "old.lev", "", "Version Mismatch !", "", ""), "");
 }
 
 TEST_F(StartUpTest, ADamagedLevelIsNamedAndLeavesTheEmptyLevel) {
@@ -211,7 +213,7 @@ TEST_F(StartUpTest, ADamagedLevelIsNamedAndLeavesTheEmptyLevel) {
     bytes.resize(bytes.size() / 2);
     WriteBytes(session.Path("cut.lev"), bytes);
     EXPECT_THROW(Run({"cut.lev"}, {CharKey('x')}), ScriptExhausted);
-    EXPECT_EQ(InfoBoxIs("Error opening Level", "", "", "Damaged Level File !",
+    EXPECT_EQ(InfoBoxIs("Error opening Level", "cut.lev", "", "Damaged Level File !",
                         "Level left unchanged.", ""),
               "");
     EXPECT_EQ(editor.core.level.LevelName, "No Name Level");
