@@ -45,6 +45,8 @@ constexpr std::string_view WadQuestion = "Error with WAD file!  Proceed anyway?"
 // the DOS suite's list. Whatever else the tools of any version write in the run's directory
 // (T.log, T.lit, T-light.log, T.content.json, T.leak.prt, ...) goes with that directory.
 constexpr std::array<std::string_view, 6> RunFiles = {".map", ".bsp", ".prt", ".pts", ".h1", ".h2"};
+// vis is not run on a map that leaks: it has no portal file.
+constexpr std::string_view VisSkipped = "vis skipped: the map leaks";
 // How often the text screen is drawn again at most while a program writes to it.
 constexpr uint64_t ToolScreenFrame_ms = 50;
 
@@ -214,7 +216,7 @@ std::string RunMapTools(Editor& editor, ToolScreen& screen, const TestRun& run,
     }};
     for (const Step& step : steps) {
         if (step.Tool == "vis" && Exists(run.Base + ".pts") && !Exists(run.Base + ".prt")) {
-            findings.push_back("vis skipped: the map leaks");
+            findings.emplace_back(VisSkipped);
             continue;
         }
         if (!step.Announcement.empty()) WriteLine(screen, step.Announcement);
@@ -332,7 +334,7 @@ std::optional<GridSpot> ReportToolFindings(Editor& editor, const TestRun& run,
 // leak already told (vis skipped) is no failure of its own.
 std::string FirstFailure(const std::vector<std::string>& findings) {
     for (const std::string& finding : findings) {
-        if (!finding.starts_with("vis skipped")) return finding;
+        if (finding != VisSkipped) return finding;
     }
     return "";
 }
