@@ -46,8 +46,8 @@ void Restore(Editor& editor, const FoundRecovery& found, bool fileOpened) {
     if (!fileOpened && !found.Refused.empty()) {
         editor.widgets.InfoBox(
             "Unsaved work restored", "",
-            FittedText(editor.graphics, 250, EscapeControlCharacters(found.recovery.LevelPath)),
-            "was not taken as its file:", FittedText(editor.graphics, 250, found.Refused),
+            EscapeControlCharacters(found.recovery.LevelPath),
+            "was not taken as its file:", found.Refused,
             "F2 saves it under a name.");
     }
 }

@@ -41,7 +41,7 @@ bool LoadCommandLineLevel(Editor& editor, const std::string& path) {
     // the level's file is the one the user named, or none.
     if (const std::string problem = LastFileProblem(path); !problem.empty()) {
         widgets.InfoBox("Error opening Level", "",
-                        FittedText(editor.graphics, 250, EscapeControlCharacters(path)),
+                        EscapeControlCharacters(path),
                         "File name refused:", problem, "");
         return false;
     }

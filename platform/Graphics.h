@@ -72,6 +72,8 @@ class Graphics {
     static constexpr std::size_t ImageHeaderBytes = 4;
 
   private:
+    // How far the pen moves after c in a bitmap face at the current size.
+    int FaceAdvance(const BitmapFont& face, char c) const;
     void DrawLine(int x1, int y1, int x2, int y2, uint16_t pattern, bool thick);
     bool FillBit(int x, int y) const;  // true: fill colour, false: background colour 0
     void FillSpan(int x1, int x2, int y);

@@ -1,5 +1,7 @@
 #include "platform/StrokeFont.h"
 
+#include <initializer_list>
+
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
@@ -217,6 +219,42 @@ std::size_t StrokeFont::GlyphIndex(char c) {
 
 const Glyph& StrokeFont::GlyphOf(char c) const { return glyphs_[GlyphIndex(c)]; }
 
+const BitmapFont* StrokeFont::FaceFor(int size) const {
+    if (size < 0 || size >= FacedSizes) return nullptr;
+    const std::optional<BitmapFont>& face = faces_[static_cast<std::size_t>(size)];
+    return face ? &*face : nullptr;
+}
+
+void StrokeFont::SetFace(int size, BitmapFont face) {
+    if (size >= 0 && size < FacedSizes) faces_[static_cast<std::size_t>(size)] = std::move(face);
+}
+
+namespace {
+
+// A bitmap face among the data files; nullopt (and a reason) when it is missing or no font.
+std::optional<BitmapFont> LoadFace(std::string_view name, std::string* error) {
+    const std::vector<std::string> dirs = DataSearchDirectories();
+    const std::optional<std::string> path = FindFileIn(name, dirs);
+    if (!path) {
+        if (error != nullptr) {
+            *error = "font file " + std::string(name) + " not found (" + LookedForTextIn(dirs) + ")";
+        }
+        return std::nullopt;
+    }
+    const std::optional<std::string> bytes = ReadWholeFile(*path);
+    if (!bytes) {
+        if (error != nullptr) *error = FileReasonLine(*path, errno);
+        return std::nullopt;
+    }
+    std::string reason;
+    std::optional<BitmapFont> face = BitmapFont::FromPcf(
+        {reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, &reason);
+    if (!face && error != nullptr) *error = *path + ": " + reason;
+    return face;
+}
+
+}  // namespace
+
 std::optional<StrokeFont> LoadDefaultFont(std::string* error) {
     std::vector<std::string> dirs = DataSearchDirectories();
     dirs.emplace_back("/usr/share/hershey-fonts");  // Debian's hershey-fonts-data
@@ -228,7 +266,20 @@ std::optional<StrokeFont> LoadDefaultFont(std::string* error) {
         }
         return std::nullopt;
     }
-    return StrokeFont::LoadHershey(*path, error);
+    std::optional<StrokeFont> font = StrokeFont::LoadHershey(*path, error);
+    if (!font) return std::nullopt;
+    struct FaceSizes {
+        std::string_view File;
+        int From, To;  // the sizes it draws
+    };
+    for (const FaceSizes& faced :
+         {FaceSizes{NormalFaceFile, 0, 0}, FaceSizes{SmallFaceFile, 1, 2},
+          FaceSizes{EntryFaceFile, 4, 4}}) {
+        std::optional<BitmapFont> face = LoadFace(faced.File, error);
+        if (!face) return std::nullopt;
+        for (int size = faced.From; size <= faced.To; ++size) font->SetFace(size, *face);
+    }
+    return font;
 }
 
 }  // namespace tavrok

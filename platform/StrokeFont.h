@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/BitmapFont.h"
+
 namespace tavrok {
 
 struct GlyphStroke {
@@ -54,16 +56,31 @@ class StrokeFont {
     const FontMetrics& Metrics() const { return metrics_; }
     int CapHeight() const { return metrics_.Baseline - metrics_.CapTop; }
 
+    // The bitmap face that draws text of a size pixel for pixel (size 0, every panel's; sizes 1
+    // and 2, the small button label's; size 4, the text entry field's), or null where the
+    // stroke glyphs are scaled.
+    const BitmapFont* FaceFor(int size) const;
+    void SetFace(int size, BitmapFont face);
+    static constexpr int FacedSizes = 5;  // sizes 0 .. 4 may have a face
+
   private:
     std::array<Glyph, GlyphCount> glyphs_{};
     FontMetrics metrics_{};
+    std::array<std::optional<BitmapFont>, FacedSizes> faces_;
 };
+
+// The bitmap faces, looked up like the editor's other data files: the X11 misc-fixed fonts
+// 5x8 (size 0), 4x6 (sizes 1 and 2) and 6x13 (size 4).
+inline constexpr std::string_view NormalFaceFile = "5x8.pcf";
+inline constexpr std::string_view SmallFaceFile = "4x6.pcf";
+inline constexpr std::string_view EntryFaceFile = "6x13.pcf";
 
 // The editor's font file name, looked up like its other data files.
 inline constexpr std::string_view DefaultFontFile = "futural.jhf";
 
 // Finds and loads the editor's font: the data-file lookup first, then the directory where
-// Debian's hershey-fonts-data installs it. nullopt (and a reason) when none can be used.
+// Debian's hershey-fonts-data installs it; and its two bitmap faces, from the data files.
+// nullopt (and a reason) when one of them cannot be used.
 std::optional<StrokeFont> LoadDefaultFont(std::string* error = nullptr);
 
 }  // namespace tavrok

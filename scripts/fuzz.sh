@@ -13,6 +13,8 @@ for target in "$build"/bin/fuzz_*; do
     corpus="fuzz/corpus/$name"
     work=$(mktemp -d)
     [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+    # Seeds the build made of its own data files.
+    [ -d "$build/fuzz-corpus/$name" ] && cp -r "$build/fuzz-corpus/$name"/. "$work"/
     echo "== $name for ${seconds}s"
     "$target" -max_total_time="$seconds" -max_len=65536 "$work" 2>&1 | tail -n 3
     rm -rf "$work"

@@ -8,7 +8,7 @@ packages=(
     build-essential cmake pkg-config git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    libsdl2-dev libpng-dev libhersheyfont-dev hershey-fonts-data
+    libsdl2-dev libpng-dev libhersheyfont-dev hershey-fonts-data xfonts-base
     xvfb xauth xdotool x11-apps imagemagick tmux libncurses-dev procps
 )
 missing=()

@@ -301,10 +301,7 @@ void ClearTraces(Editor& editor, const TestRun& run) {
         RemoveFile(run.GameDir + "/config.cfg");
         RemoveFile(run.GameDir);
         if (Exists(run.GameDir)) {
-            ShowFinding(editor,
-                        FittedText(editor.graphics, 250,
-                                   DirectoryPrefix(editor.core.settings.QuakeDir) + run.Name) +
-                            " kept:",
+            ShowFinding(editor, DirectoryPrefix(editor.core.settings.QuakeDir) + run.Name + " kept:",
                         "the game wrote", "files there");
         }
     }
@@ -341,7 +338,7 @@ std::string FirstFailure(const std::vector<std::string>& findings) {
 
 void ReportNoTempName(Editor& editor, int error) {
     ShowFinding(editor, "Cannot make a temp file",
-                FittedText(editor.graphics, 250, TempDirectory()), Reason(error));
+                TempDirectory(), Reason(error));
     ClearNotice(editor);
 }
 
@@ -349,7 +346,7 @@ void ReportNoTempName(Editor& editor, int error) {
 bool SaveForBuild(Editor& editor, const std::string& levelFile) {
     const int error = SaveLevel(editor.core.level, editor.core.plugins, levelFile);
     if (error == 0) return true;
-    editor.widgets.InfoBox("Error saving Level", "", FittedText(editor.graphics, 250, levelFile),
+    editor.widgets.InfoBox("Error saving Level", "", levelFile,
                            Reason(error), "", "");
     return false;
 }

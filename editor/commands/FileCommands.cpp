@@ -50,7 +50,7 @@ std::optional<std::string> AskFileName(Editor& editor, std::string_view title) {
     const std::string typed = editor.widgets.EditText(settings.LastFile, MaxTextLength, 23);
     const std::string path = typed.empty() ? settings.LastFile.str() : LevelFileNameOf(typed);
     if (const std::string problem = LastFileProblem(path); !problem.empty()) {
-        editor.widgets.InfoBox(title, "", FittedText(editor.graphics, 250, typed),
+        editor.widgets.InfoBox(title, "", typed,
                                "File name refused:", problem, "");
         return std::nullopt;
     }
@@ -94,7 +94,7 @@ void SaveCommand(Editor& editor, bool askName) {
     widgets.ShowNotice("", "Saving...", "");
     widgets.ClearInputPanel();
     if (IsReadOnlyFile(path)) {
-        widgets.InfoBox("Error saving Level", "", FittedText(editor.graphics, 250, path),
+        widgets.InfoBox("Error saving Level", "", path,
                         "The file is read-only.", "The level and the old file",
                         "are left unchanged.");
         ShowEnd(editor, "Not Saved");
@@ -108,7 +108,7 @@ void SaveCommand(Editor& editor, bool askName) {
     }
     const int error = SaveLevel(editor.core.level, editor.core.plugins, path);
     if (error != 0) {
-        widgets.InfoBox("Error saving Level", "", FittedText(editor.graphics, 250, path),
+        widgets.InfoBox("Error saving Level", "", path,
                         FileErrorText(error), "The level and the old file", "are left unchanged.");
         ShowEnd(editor, "Not Saved");
         DrawCurrentBlock(editor);
@@ -169,9 +169,8 @@ void ShowLoadResult(Editor& editor, LoadResult result, const std::string& path) 
     Widgets& widgets = editor.widgets;
     // The first line names the file, and for an I/O error the reason in words too.
     const auto named = [&](std::string_view reason) {
-        const std::string line = reason.empty() ? EscapeControlCharacters(FileNameOf(path, true))
-                                                : FileReasonLine(FileNameOf(path, true), reason);
-        return FittedText(editor.graphics, 250, line);
+        return reason.empty() ? EscapeControlCharacters(FileNameOf(path, true))
+                              : FileReasonLine(FileNameOf(path, true), reason);
     };
     if (result == LoadResultVersionMismatch) {
         widgets.InfoBox("Error opening Level", named(""), "", "Version Mismatch !", "", "");

@@ -86,7 +86,7 @@ void DrawMenuBar(Graphics& graphics) {
     for (const ScreenRect& segment : layout::MenuSegments) {
         Bevel(graphics, segment, BevelRaised);
     }
-    TextAt(graphics, layout::MenuText, MenuText);
+    for (const PlacedText& group : MenuGroups()) TextAt(graphics, group.At, group.Text);
     TextAt(graphics, layout::VersionText, VersionText);
 }
 
@@ -103,6 +103,24 @@ void DrawLabelsAndHeader(Editor& editor) {
 }
 
 }  // namespace
+
+std::vector<PlacedText> MenuGroups() {
+    // Groups are set apart by four spaces; within one, fewer stand between its keys.
+    static constexpr std::string_view Gap = "    ";
+    const std::string_view line = MenuText;
+    const int inset = layout::MenuText.X - layout::MenuSegments[0].X1;
+    std::vector<PlacedText> groups;
+    std::size_t from = 0;
+    while (from < line.size() && groups.size() < layout::MenuSegments.size()) {
+        const std::size_t gap = line.find(Gap, from);
+        const std::size_t to = gap == std::string_view::npos ? line.size() : gap;
+        const ScreenRect& segment = layout::MenuSegments[groups.size()];
+        groups.push_back({{segment.X1 + inset, layout::MenuText.Y}, line.substr(from, to - from)});
+        from = line.find_first_not_of(' ', to);
+        if (from == std::string_view::npos) break;
+    }
+    return groups;
+}
 
 void StartGraphics(Editor& editor) {
     // The DOS editor handed the graphics library the "SVGA256" driver and a detection routine

@@ -3,6 +3,7 @@
 // button, label and text of the layout, with the first picture of the map.
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "editor/Editor.h"
 #include "platform/Framebuffer.h"
@@ -17,6 +18,16 @@ inline constexpr std::string_view MenuText =
     "F1-New  F2-Save  F3-Open    F4-Build  F5-Test    F6-Make Alias  F7-Run Alias    "
     "F8-Setup   F9-Pim";
 inline constexpr std::string_view VersionText = "0.6";
+
+// The menu line's four groups ("F1-New  F2-Save  F3-Open", ...) and where each is written: the
+// first at the design's (15,2), each other as far into its own raised segment. The design
+// writes the line as one text, whose spaces set the groups into the segments for the stroke
+// font's widths; the bitmap face of the panels is narrower, so each group is placed in its own.
+struct PlacedText {
+    ScreenPoint At;
+    std::string_view Text;
+};
+std::vector<PlacedText> MenuGroups();
 
 struct EditorColour {
     uint8_t Index = 0;

@@ -57,6 +57,8 @@ constexpr ScreenPoint CompassWest{7, 245};
 // The notice panel: three centred lines.
 constexpr ScreenRect NoticePanel{475, 370, 630, 425};
 constexpr int NoticeTextX = 552;
+// The widest line the notice panel's face holds; a longer one is cut to it.
+constexpr int NoticeTextWidth = 150;
 constexpr std::array<int, 3> NoticeLineY{385, 398, 411};
 
 // The text entry panel of EditText.
@@ -143,6 +145,8 @@ constexpr ScreenRect InfoBoxFrame{190, 195, 450, 285};
 constexpr int InfoBoxTitleY = 205;
 constexpr int BoxTextX = 320;  // every box text is centred on the screen's middle column
 constexpr int InfoBoxLineY(int line) { return 220 + 10 * line; }  // line 0..4
+// The widest line the message box's face holds; a longer one is cut to it.
+constexpr int InfoBoxTextWidth = 250;
 constexpr ScreenRect InfoBoxOkButton{305, 272, 335, 281};
 constexpr ScreenPoint InfoBoxOkText{320, 276};
 

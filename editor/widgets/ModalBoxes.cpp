@@ -53,7 +53,8 @@ void Widgets::InfoBox(std::string_view title, std::string_view line1, std::strin
     DrawBoxFrame(InfoBoxFrame, InfoBoxTitleY, title);
     const std::array<std::string_view, 5> lines{line1, line2, line3, line4, line5};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        graphics_.OutTextXY(BoxTextX, InfoBoxLineY(static_cast<int>(i)), lines[i]);
+        graphics_.OutTextXY(BoxTextX, InfoBoxLineY(static_cast<int>(i)),
+                            FittedText(graphics_, InfoBoxTextWidth, lines[i]));
     }
     // The "Ok" is written in the text colour: the colour the button's bevel leaves, its dark
     // edge, does not read on the panel face.

@@ -66,7 +66,8 @@ void Widgets::ShowNotice(std::string_view line1, std::string_view line2, std::st
     graphics_.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
     const std::array<std::string_view, 3> lines{line1, line2, line3};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        graphics_.OutTextXY(layout::NoticeTextX, layout::NoticeLineY[i], lines[i]);
+        graphics_.OutTextXY(layout::NoticeTextX, layout::NoticeLineY[i],
+                            FittedText(graphics_, layout::NoticeTextWidth, lines[i]));
     }
 }
 

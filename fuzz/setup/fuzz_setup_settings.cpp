@@ -1,5 +1,5 @@
 // The setup program on any SETTINGS.INF: it shows each directory in its box, keeps each one
-// with Enter, and saves with Esc. The saved file holds the WAD file and the last level as they
+// with Enter, and saves with Esc (and Y, when the file could not be read as its lines). The saved file holds the WAD file and the last level as they
 // were read and each directory ending with exactly one "/"; text shown decodes to characters
 // that encode and decode back the same.
 #include <cstdlib>
@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     places.HomeDirectory = "/home/fuzz";
     const Settings read = setup::ReadSettingsOrDefaults(places);
     TextScreen screen;
-    test::ScriptedTerminal terminal(U"1\n2\n3\n\x1b");
+    // Y answers the question before replacing a file that could not be read as its lines.
+    test::ScriptedTerminal terminal(U"1\n2\n3\n\x1by");
     Check(setup::RunSetupProgram(screen, terminal, places).ExitCode == 0);
 
     Settings saved;

@@ -260,8 +260,7 @@ TEST(Autosave, ARefusedRecordedPathSteersNoSave) {
         EXPECT_EQ(restart.editor.levelFile.Path, "");
         EXPECT_EQ(session.platform.Title(), "Tavrok *");
         EXPECT_TRUE(screens.SawInfoBox(
-            "Unsaved work restored", "", FittedText(session.graphics, 250, c.recorded),
-            "was not taken as its file:", FittedText(session.graphics, 250, c.reason),
+            "Unsaved work restored", "", c.recorded, "was not taken as its file:", c.reason,
             "F2 saves it under a name."));
         EXPECT_NE(restart.editor.core.settings.LastFile, c.recorded);
         session.platform.QueueKeys({keys::Esc});  // the name: LastFile kept, saved there

@@ -150,7 +150,7 @@ TEST_F(FileCommandsTest, ANameThatDoesNotFitIsRefusedNotCut) {
     Answer(keys::Enter);
     SaveLevelAs(editor);
     EXPECT_TRUE(screens.SawInfoBox("Error saving Level", "",
-                                   FittedText(editor.graphics, 250, typed),
+                                   typed,
                                    "File name refused:", "name too long", ""));
     EXPECT_EQ(editor.core.settings.LastFile, "mymap.lev");
     EXPECT_EQ(std::distance(fs::directory_iterator(session.dir.Path()), {}),

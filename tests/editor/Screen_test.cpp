@@ -100,9 +100,6 @@ TEST_F(SetupScreenTest, DrawsEveryRegion) {
 
 TEST_F(SetupScreenTest, DrawsEveryLabelAndValueWhereTheLayoutPutsIt) {
     SetupScreen(editor, true);
-    const std::string menu =
-        "F1-New  F2-Save  F3-Open    F4-Build  F5-Test    F6-Make Alias  F7-Run Alias    "
-        "F8-Setup   F9-Pim";
     const std::string wad = FittedText(editor.graphics, 140, editor.core.settings.WadFile);
     ASSERT_NE(wad, std::string(editor.core.settings.WadFile)) << "the fixture's name is cut";
     const std::string style(editor.core.styles.Slot(1).StyleName);
@@ -112,8 +109,18 @@ TEST_F(SetupScreenTest, DrawsEveryLabelAndValueWhereTheLayoutPutsIt) {
         ScreenRect Rect;
         std::vector<ExpectedText> Texts;
     };
+    std::vector<ExpectedText> menuTexts{TextAt({620, 2}, "0.6")};
+    std::string groups;
+    for (const PlacedText& group : MenuGroups()) {
+        menuTexts.push_back(TextAt(group.At, std::string(group.Text)));
+        groups += std::string(group.Text) + "|";
+    }
+    EXPECT_EQ(groups, "F1-New  F2-Save  F3-Open|F4-Build  F5-Test|F6-Make Alias  F7-Run Alias|"
+                      "F8-Setup   F9-Pim|")
+        << "the menu line, every character of it, in four groups";
+    EXPECT_EQ(MenuGroups().front().At, (ScreenPoint{15, 2}));
     const Region regions[] = {
-        {"menu bar", {1, 1, 638, 14}, {TextAt({15, 2}, menu), TextAt({620, 2}, "0.6")}},
+        {"menu bar", {1, 1, 638, 14}, menuTexts},
         {"World Properties", {471, 66, 634, 84}, {TextAt({475, 66}, "World Properties")}},
         {"Map Tools", {471, 146, 634, 157}, {TextAt({475, 146}, "Map Tools")}},
         {"Current Block Info", {471, 265, 634, 277}, {TextAt({475, 265}, "Current Block Info")}},

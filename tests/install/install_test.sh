@@ -43,6 +43,7 @@ expected=(
     bin/tavrok bin/gridbake bin/tavrok-setup bin/tavrok-shot2png
     share/tavrok/tavrok.plt share/tavrok/FreeTav.IIN share/tavrok/ShutTav.IIN
     share/tavrok/arrow.cur share/tavrok/hand.cur share/tavrok/futural.jhf
+    share/tavrok/5x8.pcf share/tavrok/4x6.pcf share/tavrok/6x13.pcf
     share/tavrok/styles.inf share/tavrok/ReadMe.txt share/tavrok/Beta.txt
     share/tavrok/plug-ins/PILLAR.PLG share/tavrok/examples/SETTINGS.INF
     share/tavrok/examples/styles.inf share/tavrok/examples/levels/demo.lev
