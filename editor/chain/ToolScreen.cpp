@@ -9,7 +9,7 @@ namespace {
 constexpr uint8_t Black = 0;
 constexpr uint8_t Grey = 255;
 constexpr DacColour GreyValue{42, 42, 42};
-// The text entry field's size: capitals about 8 pixels high and 6 wide, one to a cell.
+// The text entry field's size, drawn with the 6 x 13 face: one character to a cell.
 constexpr int CellTextSize = 4;
 constexpr int TabWidth = 8;
 
@@ -77,7 +77,7 @@ void ToolScreen::Draw(bool always) {
         for (std::size_t column = 0; column < row.size(); ++column) {
             if (row[column] == ' ') continue;
             cell[0] = row[column];
-            graphics_.OutTextXY(static_cast<int>(column) * CellWidth + 1, y + 5, cell);
+            graphics_.OutTextXY(static_cast<int>(column) * CellWidth + TextLeft, y + TextTop, cell);
         }
     };
     graphics_.SetColour(Grey);

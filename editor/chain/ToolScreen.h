@@ -18,6 +18,10 @@ class ToolScreen {
     static constexpr int OutputRows = 24;
     static constexpr int CellWidth = 8;
     static constexpr int CellHeight = 19;
+    // Where a cell's character is written: one pixel in, and so far down that the face's
+    // capitals and descenders sit in the middle of the cell.
+    static constexpr int TextLeft = 1;
+    static constexpr int TextTop = 2;
     // The status line, the 25th row: a click there stops the program, as ESC does.
     static constexpr ScreenRect StatusLine{0, OutputRows* CellHeight, Columns* CellWidth - 1,
                                            (OutputRows + 1) * CellHeight - 1};

@@ -66,7 +66,7 @@ TEST(ToolScreen, DrawsTheCellsInTheTextModesLook) {
     g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
     const auto cells = [&](std::string_view text, int y) {
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] != ' ') g.OutTextXY(static_cast<int>(i) * 8 + 1, y + 5, text.substr(i, 1));
+            if (text[i] != ' ') g.OutTextXY(static_cast<int>(i) * 8 + 1, y + 2, text.substr(i, 1));
         }
     };
     g.SetColour(255);
