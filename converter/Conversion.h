@@ -12,6 +12,7 @@
 #include "../core/Random.h"
 #include "../core/Settings.h"
 #include "../core/Styles.h"
+#include "BlockLayout.h"
 #include "MapWriter.h"
 #include "PluginCache.h"
 
@@ -57,6 +58,10 @@ struct Conversion {
     uint8_t PluginMode = 0;
     PluginCache pluginFiles;  // each plug-in file read once per run, replayed per block
     PieceRecorder pieces;
+    // The last block whose entities were placed, by its index, and where they stand: its
+    // entity writers ask one after another.
+    int placedBlock = -1;
+    BlockLayout placedLayout;
 };
 
 }  // namespace tavrok

@@ -177,11 +177,34 @@ class BlockPlacer {
     std::vector<Placed> placed_;
 };
 
-}  // namespace
+// True when an entity of the block may stand in something: the block holds two entities or
+// more, or a piece that writes solid brushes (a door, teleporter, button, architecture piece or
+// trap) stands on it or on a neighbour. A single entity at the centre of plain rooms is clear of
+// their walls, floors and ceilings wherever it stands.
+bool MayNeedAMove(const Level& level, int x, int y, std::size_t entities) {
+    if (entities >= 2) return true;
+    for (int ny = y - 1; ny <= y + 1; ++ny) {
+        for (int nx = x - 1; nx <= x + 1; ++nx) {
+            if (!OnGrid(nx, ny)) continue;
+            const Block& b = BlockAt(level, nx, ny);
+            if (IsBlockSpecial(b.Object) || b.Architecture != 0 || b.Baddie != 0) return true;
+        }
+    }
+    return false;
+}
 
-BlockLayout PlaceBlockEntities(Conversion& run, int x, int y) {
+// How many point entities the block's codes write that placement knows.
+std::size_t EntityCount(const Block& block) {
+    return (block.Architecture == architecture_code::ExplosiveBox ? 1 : 0) +
+           (ActorClassname(block.Entity).empty() ? 0 : 1) + HealthPacks(block.Object).size() +
+           (ItemClassname(block.Object).empty() ? 0 : 1);
+}
+
+BlockLayout JudgeBlockEntities(Conversion& run, int x, int y) {
     BlockLayout layout;
     const Block& block = BlockAt(run.level, x, y);
+    const std::size_t count = EntityCount(block);
+    if (count == 0 || !MayNeedAMove(run.level, x, y, count)) return layout;
     const int32_t cx = BlockUnits * x + BlockUnits / 2, cy = BlockUnits * y + BlockUnits / 2;
     std::vector<Placed> entities;
     if (block.Architecture == architecture_code::ExplosiveBox) {
@@ -201,10 +224,20 @@ BlockLayout PlaceBlockEntities(Conversion& run, int x, int y) {
     if (const std::string_view item = ItemClassname(block.Object); !item.empty()) {
         entities.push_back({Kind::Item, *GameSizeOf(item), cx, cy, ItemHeight, &layout.items[0]});
     }
-    if (entities.empty()) return layout;
     BlockPlacer placer(run, x, y);
     for (Placed& entity : entities) placer.Place(entity);
     return layout;
+}
+
+}  // namespace
+
+BlockLayout PlaceBlockEntities(Conversion& run, int x, int y) {
+    const int index = (y - 1) * GridSize + x;
+    if (run.placedBlock != index) {
+        run.placedLayout = JudgeBlockEntities(run, x, y);
+        run.placedBlock = index;
+    }
+    return run.placedLayout;
 }
 
 }  // namespace tavrok

@@ -5,29 +5,16 @@
 // column, a cage post, a teleporter frame, a neighbour's wall), the entity is moved to the
 // nearest place where the game keeps it: its box clear of every solid brush and of the other
 // entities of the block. Only x and y move; the heights stay as written.
-#include <array>
-#include <cstdint>
-
+#include "BlockLayout.h"
 #include "Conversion.h"
 
 namespace tavrok {
 
-// How far an entity is moved from its writer's own place, in map units.
-struct Offset {
-    int32_t dx = 0;
-    int32_t dy = 0;
-    friend bool operator==(const Offset&, const Offset&) = default;
-};
-
-struct BlockLayout {
-    Offset explosiveBox;          // Architecture 2
-    Offset actor;                 // Entity 1..14
-    std::array<Offset, 3> items;  // the health packs in the order written, or the one item
-};
-
 // The offsets of every point entity of block (x, y); all 0 unless one of them has to move.
 // Built-in pieces only: a block dressed by a plug-in is judged by the pieces it would have
-// without it.
+// without it. Only a block that may need a move is judged: one with two entities or more, or
+// with a door, teleporter, button, architecture piece or trap on it or a neighbour; a single
+// entity in plain rooms stands where its writer puts it. Each block is judged once a run.
 BlockLayout PlaceBlockEntities(Conversion& run, int x, int y);
 
 }  // namespace tavrok
