@@ -165,9 +165,12 @@ LoadResult ReadLevel(ByteSource& in, ParsedLevel& parsed, const PluginLookup& pl
     parsed.LevelName = *name;
     parsed.NextMap = *nextMap;
     parsed.Style = *style;
-    // A smaller grid fills the first s * s positions in grid order, not an s x s square.
+    parsed.Stored = 0;
+    // A smaller grid fills the first s * s positions in grid order, not an s x s square; the
+    // rest of the grid is cleared.
     const auto blocks = static_cast<std::size_t>(*size * *size);
     if (!ReadBlocks(in, std::span(parsed.Grid).first(blocks), plugins)) return LoadResultTruncated;
+    std::fill(parsed.Grid.begin() + static_cast<std::ptrdiff_t>(blocks), parsed.Grid.end(), Block{});
     return ReadMessages(in, parsed, capacity) ? LoadResultLoaded : LoadResultTruncated;
 }
 
@@ -215,8 +218,10 @@ LoadResult LoadLevelFromBytes(Level& level, const PluginList& plugins,
     const std::optional<uint8_t> version = in.Byte();
     if (!version) return LoadResultTruncated;
     if (*version != LevelFileVersion) return LoadResultVersionMismatch;
-    // A fresh grid is a cleared one. Kept off the stack: it is 37,500 bytes.
-    const auto parsed = std::make_unique<ParsedLevel>();
+    // The level as read is kept off the stack (it is 37,500 bytes) in a buffer of the thread's
+    // own, reused from one load to the next: only what a file fills is written, and the blocks
+    // a smaller grid leaves out are cleared by ReadLevel.
+    thread_local const std::unique_ptr<ParsedLevel> parsed = std::make_unique<ParsedLevel>();
     const LoadResult result =
         ReadLevel(in, *parsed, PluginLookup(plugins), level.Messages.Capacity());
     if (result == LoadResultLoaded) Commit(*parsed, level);
