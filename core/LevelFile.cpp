@@ -170,7 +170,8 @@ LoadResult ReadLevel(ByteSource& in, ParsedLevel& parsed, const PluginLookup& pl
     // rest of the grid is cleared.
     const auto blocks = static_cast<std::size_t>(*size * *size);
     if (!ReadBlocks(in, std::span(parsed.Grid).first(blocks), plugins)) return LoadResultTruncated;
-    std::fill(parsed.Grid.begin() + static_cast<std::ptrdiff_t>(blocks), parsed.Grid.end(), Block{});
+    std::fill(parsed.Grid.begin() + static_cast<std::ptrdiff_t>(blocks), parsed.Grid.end(),
+              Block{});
     return ReadMessages(in, parsed, capacity) ? LoadResultLoaded : LoadResultTruncated;
 }
 

@@ -45,10 +45,8 @@ void Restore(Editor& editor, const FoundRecovery& found, bool fileOpened) {
     UpdateWindowTitle(editor);
     if (!fileOpened && !found.Refused.empty()) {
         editor.widgets.InfoBox(
-            "Unsaved work restored", "",
-            EscapeControlCharacters(found.recovery.LevelPath),
-            "was not taken as its file:", found.Refused,
-            "F2 saves it under a name.");
+            "Unsaved work restored", "", EscapeControlCharacters(found.recovery.LevelPath),
+            "was not taken as its file:", found.Refused, "F2 saves it under a name.");
     }
 }
 

@@ -40,8 +40,7 @@ bool LoadCommandLineLevel(Editor& editor, const std::string& path) {
     // A name that LastFile cannot hold whole, or that would split SETTINGS.INF, is not taken:
     // the level's file is the one the user named, or none.
     if (const std::string problem = LastFileProblem(path); !problem.empty()) {
-        widgets.InfoBox("Error opening Level", "",
-                        EscapeControlCharacters(path),
+        widgets.InfoBox("Error opening Level", "", EscapeControlCharacters(path),
                         "File name refused:", problem, "");
         return false;
     }

@@ -76,7 +76,8 @@ std::optional<Table> FindTable(std::span<const uint8_t> bytes, uint32_t type) {
     return std::nullopt;
 }
 
-std::optional<std::vector<Metrics>> ReadMetrics(std::span<const uint8_t> bytes, const Table& table) {
+std::optional<std::vector<Metrics>> ReadMetrics(std::span<const uint8_t> bytes,
+                                                const Table& table) {
     TableReader in(bytes, table.Offset, (table.Format & 4) != 0);
     const bool compressed = (table.Format & 0xFFFFFF00u) == CompressedMetrics;
     const auto count = in.Number(compressed ? 2 : 4);
@@ -107,7 +108,8 @@ std::optional<std::vector<uint32_t>> ReadEncodings(std::span<const uint8_t> byte
     for (int c = BitmapFont::FirstChar; c < BitmapFont::FirstChar + BitmapFont::CharCount; ++c) {
         if (static_cast<uint32_t>(c) < *minChar || static_cast<uint32_t>(c) > *maxChar)
             return std::nullopt;
-        TableReader at(bytes, in.At() + 2 * (static_cast<uint32_t>(c) - *minChar), table.Format & 4);
+        TableReader at(bytes, in.At() + 2 * (static_cast<uint32_t>(c) - *minChar),
+                       table.Format & 4);
         const auto index = at.Number(2);
         if (!index || *index == NoGlyph) return std::nullopt;
         indices.push_back(*index);
@@ -129,12 +131,14 @@ std::optional<BitmapFont> BitmapFont::FromPcf(std::span<const uint8_t> bytes, st
     const auto metrics = ReadMetrics(bytes, *metricsTable);
     const auto indices = ReadEncodings(bytes, *encodingsTable);
     if (!metrics || !indices)
-        return Fail(error, "the metrics or the encodings are damaged or lack a printable character");
+        return Fail(error,
+                    "the metrics or the encodings are damaged or lack a printable character");
 
     const uint32_t format = bitmapsTable->Format;
     TableReader in(bytes, bitmapsTable->Offset, (format & 4) != 0);
     const auto count = in.Number(4);
-    if (!count || *count != metrics->size()) return Fail(error, "the bitmaps do not match the metrics");
+    if (!count || *count != metrics->size())
+        return Fail(error, "the bitmaps do not match the metrics");
     std::vector<uint32_t> offsets;
     for (uint32_t i = 0; i < *count; ++i) {
         const auto offset = in.Number(4);
@@ -173,7 +177,8 @@ std::optional<BitmapFont> BitmapFont::FromPcf(std::span<const uint8_t> bytes, st
         if (width < 0 || width > MaxGlyphWidth || rows < 0 || rows > MaxGlyphRows ||
             m.Advance < 0 || m.Advance > MaxGlyphWidth)
             return Fail(error, "a glyph is larger than a small font's");
-        const std::size_t stride = ((static_cast<std::size_t>(width) + 7) / 8 + pad - 1) / pad * pad;
+        const std::size_t stride =
+            ((static_cast<std::size_t>(width) + 7) / 8 + pad - 1) / pad * pad;
         const std::size_t start = offsets[index];
         if (start > data.size() || data.size() - start < stride * static_cast<std::size_t>(rows))
             return Fail(error, "a glyph's bitmap is outside the bitmaps");
@@ -183,7 +188,8 @@ std::optional<BitmapFont> BitmapFont::FromPcf(std::span<const uint8_t> bytes, st
             for (int x = 0; x < width; ++x) {
                 std::size_t byteIndex = static_cast<std::size_t>(x / 8);
                 if (swapUnits) {
-                    byteIndex = byteIndex / scanUnit * scanUnit + (scanUnit - 1 - byteIndex % scanUnit);
+                    byteIndex =
+                        byteIndex / scanUnit * scanUnit + (scanUnit - 1 - byteIndex % scanUnit);
                 }
                 const uint8_t byte = data[start + stride * static_cast<std::size_t>(y) + byteIndex];
                 const bool set = msbBits ? (byte >> (7 - x % 8)) & 1 : (byte >> (x % 8)) & 1;

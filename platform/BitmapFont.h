@@ -11,10 +11,10 @@
 namespace tavrok {
 
 struct BitmapGlyph {
-    int Advance = 0;      // pixels the pen moves on
-    int Left = 0;         // first column of the bitmap, from the pen
-    int Top = 0;          // first row of the bitmap, from the top of the font's cell
-    int Width = 0;        // columns of the bitmap
+    int Advance = 0;             // pixels the pen moves on
+    int Left = 0;                // first column of the bitmap, from the pen
+    int Top = 0;                 // first row of the bitmap, from the top of the font's cell
+    int Width = 0;               // columns of the bitmap
     std::vector<uint32_t> Rows;  // one mask per row, bit (31 - x) for column x
 };
 

@@ -21,8 +21,7 @@ class ChildProgram {
                                                const std::string& workingDirectory);
     // A child that has already ended with the result and printed the output: what a stand-in
     // platform gives for a program it did not really start.
-    static std::unique_ptr<ChildProgram> Ended(const SpawnResult& result,
-                                               std::string output = {});
+    static std::unique_ptr<ChildProgram> Ended(const SpawnResult& result, std::string output = {});
 
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;

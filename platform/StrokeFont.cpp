@@ -1,9 +1,8 @@
 #include "platform/StrokeFont.h"
 
-#include <initializer_list>
-
 #include <algorithm>
 #include <cerrno>
+#include <initializer_list>
 #include <iterator>
 
 #include "core/FileError.h"
@@ -237,7 +236,8 @@ std::optional<BitmapFont> LoadFace(std::string_view name, std::string* error) {
     const std::optional<std::string> path = FindFileIn(name, dirs);
     if (!path) {
         if (error != nullptr) {
-            *error = "font file " + std::string(name) + " not found (" + LookedForTextIn(dirs) + ")";
+            *error =
+                "font file " + std::string(name) + " not found (" + LookedForTextIn(dirs) + ")";
         }
         return std::nullopt;
     }
@@ -272,9 +272,8 @@ std::optional<StrokeFont> LoadDefaultFont(std::string* error) {
         std::string_view File;
         int From, To;  // the sizes it draws
     };
-    for (const FaceSizes& faced :
-         {FaceSizes{NormalFaceFile, 0, 0}, FaceSizes{SmallFaceFile, 1, 2},
-          FaceSizes{EntryFaceFile, 4, 4}}) {
+    for (const FaceSizes& faced : {FaceSizes{NormalFaceFile, 0, 0}, FaceSizes{SmallFaceFile, 1, 2},
+                                   FaceSizes{EntryFaceFile, 4, 4}}) {
         std::optional<BitmapFont> face = LoadFace(faced.File, error);
         if (!face) return std::nullopt;
         for (int size = faced.From; size <= faced.To; ++size) font->SetFace(size, *face);

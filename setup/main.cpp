@@ -2,6 +2,7 @@
 #include "setup/SetupMain.h"
 
 int main(int argc, char** argv) {
-    return tavrok::RunProgram("tavrok-setup",
-                              [&] { return tavrok::setup::SetupMain({argv, argv + argc}); });
+    return tavrok::RunProgram("tavrok-setup", [&] {
+        return tavrok::setup::SetupMain({argv, argv + argc});
+    });
 }

@@ -301,7 +301,8 @@ void ClearTraces(Editor& editor, const TestRun& run) {
         RemoveFile(run.GameDir + "/config.cfg");
         RemoveFile(run.GameDir);
         if (Exists(run.GameDir)) {
-            ShowFinding(editor, DirectoryPrefix(editor.core.settings.QuakeDir) + run.Name + " kept:",
+            ShowFinding(editor,
+                        DirectoryPrefix(editor.core.settings.QuakeDir) + run.Name + " kept:",
                         "the game wrote", "files there");
         }
     }
@@ -337,8 +338,7 @@ std::string FirstFailure(const std::vector<std::string>& findings) {
 }
 
 void ReportNoTempName(Editor& editor, int error) {
-    ShowFinding(editor, "Cannot make a temp file",
-                TempDirectory(), Reason(error));
+    ShowFinding(editor, "Cannot make a temp file", TempDirectory(), Reason(error));
     ClearNotice(editor);
 }
 
@@ -346,8 +346,7 @@ void ReportNoTempName(Editor& editor, int error) {
 bool SaveForBuild(Editor& editor, const std::string& levelFile) {
     const int error = SaveLevel(editor.core.level, editor.core.plugins, levelFile);
     if (error == 0) return true;
-    editor.widgets.InfoBox("Error saving Level", "", levelFile,
-                           Reason(error), "", "");
+    editor.widgets.InfoBox("Error saving Level", "", levelFile, Reason(error), "", "");
     return false;
 }
 

@@ -49,8 +49,8 @@ TempName MakeTempName(Random& random, std::string_view extension, const std::str
     name.Directory = std::string(writable.data()) + "/";
     const std::string base = name.Directory + "TAVZ" + NumberToText(random.Next(TempNumbers));
     errno = 0;
-    const int reserved = open((base + ".lev").c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int reserved =
+        open((base + ".lev").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (reserved < 0) {
         name.Error = errno != 0 ? errno : EIO;
         RemoveRunDirectory(name);

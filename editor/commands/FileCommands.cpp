@@ -50,8 +50,7 @@ std::optional<std::string> AskFileName(Editor& editor, std::string_view title) {
     const std::string typed = editor.widgets.EditText(settings.LastFile, MaxTextLength, 23);
     const std::string path = typed.empty() ? settings.LastFile.str() : LevelFileNameOf(typed);
     if (const std::string problem = LastFileProblem(path); !problem.empty()) {
-        editor.widgets.InfoBox(title, "", typed,
-                               "File name refused:", problem, "");
+        editor.widgets.InfoBox(title, "", typed, "File name refused:", problem, "");
         return std::nullopt;
     }
     settings.LastFile = path;
@@ -94,9 +93,8 @@ void SaveCommand(Editor& editor, bool askName) {
     widgets.ShowNotice("", "Saving...", "");
     widgets.ClearInputPanel();
     if (IsReadOnlyFile(path)) {
-        widgets.InfoBox("Error saving Level", "", path,
-                        "The file is read-only.", "The level and the old file",
-                        "are left unchanged.");
+        widgets.InfoBox("Error saving Level", "", path, "The file is read-only.",
+                        "The level and the old file", "are left unchanged.");
         ShowEnd(editor, "Not Saved");
         DrawCurrentBlock(editor);
         return;
@@ -108,8 +106,8 @@ void SaveCommand(Editor& editor, bool askName) {
     }
     const int error = SaveLevel(editor.core.level, editor.core.plugins, path);
     if (error != 0) {
-        widgets.InfoBox("Error saving Level", "", path,
-                        FileErrorText(error), "The level and the old file", "are left unchanged.");
+        widgets.InfoBox("Error saving Level", "", path, FileErrorText(error),
+                        "The level and the old file", "are left unchanged.");
         ShowEnd(editor, "Not Saved");
         DrawCurrentBlock(editor);
         return;

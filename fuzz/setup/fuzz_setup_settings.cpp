@@ -1,7 +1,7 @@
 // The setup program on any SETTINGS.INF: it shows each directory in its box, keeps each one
-// with Enter, and saves with Esc (and Y, when the file could not be read as its lines). The saved file holds the WAD file and the last level as they
-// were read and each directory ending with exactly one "/"; text shown decodes to characters
-// that encode and decode back the same.
+// with Enter, and saves with Esc (and Y, when the file could not be read as its lines). The saved
+// file holds the WAD file and the last level as they were read and each directory ending with
+// exactly one "/"; text shown decodes to characters that encode and decode back the same.
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>

@@ -259,9 +259,9 @@ TEST(Autosave, ARefusedRecordedPathSteersNoSave) {
         EXPECT_TRUE(SameLevelFile(restart.editor.core.level, work));
         EXPECT_EQ(restart.editor.levelFile.Path, "");
         EXPECT_EQ(session.platform.Title(), "Tavrok *");
-        EXPECT_TRUE(screens.SawInfoBox(
-            "Unsaved work restored", "", c.recorded, "was not taken as its file:", c.reason,
-            "F2 saves it under a name."));
+        EXPECT_TRUE(screens.SawInfoBox("Unsaved work restored", "", c.recorded,
+                                       "was not taken as its file:", c.reason,
+                                       "F2 saves it under a name."));
         EXPECT_NE(restart.editor.core.settings.LastFile, c.recorded);
         session.platform.QueueKeys({keys::Esc});  // the name: LastFile kept, saved there
         RunPass(restart.editor, keys::CtrlF2);

@@ -107,7 +107,8 @@ inline void BuildRoom(Level& level) {
 // The session directory made ready for F4 and F5: a WAD file, a map-tools directory with the
 // stand-ins (the leaking qbsp when asked), a Quake directory with id1/config.cfg and the
 // stand-in game, a temporary directory whose name holds a space and shell characters, and
-// programs that really run: gridbake and the map tools with their output read through a pipe. Directory settings are relative, as a user may type them.
+// programs that really run: gridbake and the map tools with their output read through a pipe.
+// Directory settings are relative, as a user may type them.
 struct ChainWorkspace {
     explicit ChainWorkspace(EditorSession& sessionIn, bool leaky = false) : session(sessionIn) {
         namespace fs = std::filesystem;

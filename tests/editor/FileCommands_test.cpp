@@ -149,8 +149,7 @@ TEST_F(FileCommandsTest, ANameThatDoesNotFitIsRefusedNotCut) {
     Name(typed);
     Answer(keys::Enter);
     SaveLevelAs(editor);
-    EXPECT_TRUE(screens.SawInfoBox("Error saving Level", "",
-                                   typed,
+    EXPECT_TRUE(screens.SawInfoBox("Error saving Level", "", typed,
                                    "File name refused:", "name too long", ""));
     EXPECT_EQ(editor.core.settings.LastFile, "mymap.lev");
     EXPECT_EQ(std::distance(fs::directory_iterator(session.dir.Path()), {}),

@@ -115,8 +115,9 @@ TEST_F(SetupScreenTest, DrawsEveryLabelAndValueWhereTheLayoutPutsIt) {
         menuTexts.push_back(TextAt(group.At, std::string(group.Text)));
         groups += std::string(group.Text) + "|";
     }
-    EXPECT_EQ(groups, "F1-New  F2-Save  F3-Open|F4-Build  F5-Test|F6-Make Alias  F7-Run Alias|"
-                      "F8-Setup   F9-Pim|")
+    EXPECT_EQ(groups,
+              "F1-New  F2-Save  F3-Open|F4-Build  F5-Test|F6-Make Alias  F7-Run Alias|"
+              "F8-Setup   F9-Pim|")
         << "the menu line, every character of it, in four groups";
     EXPECT_EQ(MenuGroups().front().At, (ScreenPoint{15, 2}));
     const Region regions[] = {

@@ -68,7 +68,8 @@ TEST(BitmapFont, RefusesDamagedFiles) {
     int refused = 0;
     for (std::size_t length = 0; length < bytes.size(); length += 37) {
         std::string error;
-        const std::optional<BitmapFont> cut = BitmapFont::FromPcf(std::span(bytes).first(length), &error);
+        const std::optional<BitmapFont> cut =
+            BitmapFont::FromPcf(std::span(bytes).first(length), &error);
         if (cut) {
             EXPECT_TRUE(SameGlyphs(*cut, *whole)) << length;
         } else {
@@ -128,8 +129,8 @@ std::vector<std::string> Alike(const StrokeFont& font, int size, std::string_vie
                                           std::back_inserter(differ));
             if (differ.size() < 2 || 10 * differ.size() < either.size()) {
                 alike.push_back("size " + std::to_string(size) + ": '" + group[i] + "' and '" +
-                                group[j] + "' differ in " + std::to_string(differ.size()) +
-                                " of " + std::to_string(either.size()) + " pixels");
+                                group[j] + "' differ in " + std::to_string(differ.size()) + " of " +
+                                std::to_string(either.size()) + " pixels");
             }
         }
     }

@@ -230,8 +230,8 @@ void DrawFaceGlyphs(Graphics& g, const BitmapFont& face, int step, int left, int
         for (std::size_t row = 0; row < glyph.Rows.size(); ++row) {
             for (int column = 0; column < glyph.Width; ++column) {
                 if (glyph.Rows[row] & (1u << (31 - column)))
-                    g.PutPixel(left + glyph.Left + column, top + 1 + glyph.Top + static_cast<int>(row),
-                               g.Colour());
+                    g.PutPixel(left + glyph.Left + column,
+                               top + 1 + glyph.Top + static_cast<int>(row), g.Colour());
             }
         }
         left += step;

@@ -68,14 +68,16 @@ TEST(ShotToPng, WhatIsNotAShotIsRefusedWithItsReason) {
         std::string Error;
     };
     for (const Case& c : {
-             Case{"short.raw out.png", "cannot read the screen shot short.raw: 1000 bytes, not 307200"},
+             Case{"short.raw out.png",
+                  "cannot read the screen shot short.raw: 1000 bytes, not 307200"},
              Case{"missing.raw out.png",
                   "cannot read the screen shot missing.raw: No such file or directory"},
              Case{"folder out.png", "cannot read the screen shot folder: Is a directory"},
              Case{"fifo out.png", "cannot read the screen shot fifo: not a regular file"},
              Case{"/dev/zero out.png", "cannot read the screen shot /dev/zero: not a regular file"},
-             Case{"shot.png", "the picture shot.png would replace the screen shot it is made of; "
-                              "name another OUT.png"},
+             Case{"shot.png",
+                  "the picture shot.png would replace the screen shot it is made of; "
+                  "name another OUT.png"},
              Case{"shot.png out.png --palette folder",
                   "cannot read the palette file folder: Is a directory"},
          }) {

@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     Framebuffer framebuffer;
-    framebuffer.Colours[0] = {6, 6, 6};      // the panel face
-    framebuffer.Colours[1] = {30, 30, 40};   // the panel text
-    framebuffer.Colours[2] = {63, 63, 63};   // the captions
+    framebuffer.Colours[0] = {6, 6, 6};     // the panel face
+    framebuffer.Colours[1] = {30, 30, 40};  // the panel text
+    framebuffer.Colours[2] = {63, 63, 63};  // the captions
     Graphics g(framebuffer, *font);
     g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
     std::string all;
@@ -37,9 +37,10 @@ int main(int argc, char** argv) {
         const char* Use;
         std::size_t PerLine;
     };
-    for (const Size& size : {Size{0, "size 0: every panel (5 x 8)", 96},
-                             Size{2, "size 2: the F10 button (4 x 6, 3 a step)", 96},
-                             Size{4, "size 4: the text entry field, the tool screen (6 x 13)", 48}}) {
+    for (const Size& size :
+         {Size{0, "size 0: every panel (5 x 8)", 96},
+          Size{2, "size 2: the F10 button (4 x 6, 3 a step)", 96},
+          Size{4, "size 4: the text entry field, the tool screen (6 x 13)", 48}}) {
         g.SetTextSize(0);
         g.SetColour(2);
         g.OutTextXY(4, y, size.Use);
@@ -53,8 +54,9 @@ int main(int argc, char** argv) {
         y += 6;
     }
     // Only the rows drawn: the picture is as high as the table.
-    const std::vector<uint8_t> rows(framebuffer.Pixels.begin(),
-                                    framebuffer.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * ScreenWidth);
+    const std::vector<uint8_t> rows(
+        framebuffer.Pixels.begin(),
+        framebuffer.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * ScreenWidth);
     const std::string png = EncodePalettePng(rows, ScreenWidth, y, framebuffer.Colours);
     const SafeWriteResult written = SafeWriteFile(argv[1], png);
     if (!written.Ok()) {

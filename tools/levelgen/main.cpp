@@ -8,9 +8,9 @@
 
 #include "LevelPicture.h"
 #include "core/CommandOptions.h"
-#include "core/ProgramMain.h"
 #include "core/LevelFile.h"
 #include "core/Plugins.h"
+#include "core/ProgramMain.h"
 #include "core/Version.h"
 
 namespace {
