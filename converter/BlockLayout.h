@@ -19,4 +19,10 @@ struct BlockLayout {
     std::array<Offset, 3> items;  // the health packs in the order written, or the one item
 };
 
+// The ground a monster moved wholly into a neighbour block stands on (map units), so that no
+// other monster is moved onto it.
+struct MovedFootprint {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 }  // namespace tavrok

@@ -62,6 +62,8 @@ struct Conversion {
     // entity writers ask one after another.
     int placedBlock = -1;
     BlockLayout placedLayout;
+    // Monsters moved out of a doorway wholly into a neighbour block this run.
+    std::vector<MovedFootprint> movedIn;
 };
 
 }  // namespace tavrok

@@ -1,6 +1,7 @@
 #include "EntityPlacement.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "../core/BlockCodes.h"
@@ -113,6 +114,33 @@ const std::vector<Offset>& Moves() {
     return moves;
 }
 
+// The lattice moves that take an entity from its block's centre into one of the four blocks
+// beside it, up to the far side of that block, nearest first (equally far in the order of
+// Moves()).
+const std::vector<Offset>& NeighbourMoves() {
+    static const std::vector<Offset> moves = [] {
+        std::vector<Offset> all;
+        const int32_t far = BlockUnits + Reach;
+        for (int32_t dy = -far; dy <= far; dy += Step) {
+            for (int32_t dx = -far; dx <= far; dx += Step) {
+                if (std::abs(dx) > Reach || std::abs(dy) > Reach) all.push_back({dx, dy});
+            }
+        }
+        std::stable_sort(all.begin(), all.end(), [](const Offset& a, const Offset& b) {
+            return a.dx * a.dx + a.dy * a.dy < b.dx * b.dx + b.dy * b.dy;
+        });
+        return all;
+    }();
+    return moves;
+}
+
+// A block a large monster may be moved into wholly: a room with no door, teleporter, button,
+// piece or trap in the way and no actor of its own.
+bool IsOpenBlock(const Block& block) {
+    return block.Shape != 0 && !IsBlockSpecial(block.Object) && block.Architecture == 0 &&
+           block.Baddie == 0 && ActorClassname(block.Entity).empty();
+}
+
 class BlockPlacer {
   public:
     BlockPlacer(Conversion& run, int x, int y)
@@ -130,10 +158,66 @@ class BlockPlacer {
                 }
             }
         }
+        // A monster in a doorway without room beside the leaf and jambs goes wholly into the
+        // nearest open block beside the door, to the spot nearest the doorway where it stands
+        // clear.
+        if (entity.kind == Kind::Actor && IsDoor(BlockAt(run_.level, x_, y_).Object)) {
+            for (const Offset& move : NeighbourMoves()) {
+                if (FreeInNeighbour(entity, move)) {
+                    *entity.offset = move;
+                    placed_.push_back(entity);
+                    const Rect f = entity.Footprint(move);
+                    run_.movedIn.push_back({f.x1, f.y1, f.x2, f.y2});
+                    return;
+                }
+            }
+        }
         placed_.push_back(entity);  // nowhere free: left where its writer puts it
     }
 
   private:
+    // The footprint lies wholly in one of the four blocks beside this one, that block is open,
+    // and the entity stands clear there of every solid brush and of that block's own items.
+    bool FreeInNeighbour(const Placed& entity, Offset move) const {
+        const Rect f = entity.Footprint(move);
+        const int nx = x_ + (f.x1 >= BlockUnits * (x_ + 1) ? 1 : f.x2 <= BlockUnits * x_ ? -1 : 0);
+        const int ny = y_ + (f.y1 >= BlockUnits * (y_ + 1) ? 1 : f.y2 <= BlockUnits * y_ ? -1 : 0);
+        if ((nx == x_) == (ny == y_) || !OnGrid(nx, ny)) return false;
+        const int32_t bx = BlockUnits * nx, by = BlockUnits * ny;
+        if (f.x1 < bx || f.x2 > bx + BlockUnits || f.y1 < by || f.y2 > by + BlockUnits)
+            return false;
+        const Block& neighbour = BlockAt(run_.level, nx, ny);
+        if (!IsOpenBlock(neighbour)) return false;
+        const auto [low, high] = entity.Heights();
+        for (const WrittenBox& b : solids_) {
+            if (OverlapWithClearance(f, {b.x1, b.y1, b.x2, b.y2}) && Overlap(low, high, b.z1, b.z2))
+                return false;
+        }
+        // Clear of the neighbour's items where their writers put them, and of a monster moved
+        // in there from another doorway.
+        for (const Placed& item : ItemsOf(nx, ny)) {
+            if (OverlapWithClearance(f, item.Footprint({}))) return false;
+        }
+        for (const MovedFootprint& other : run_.movedIn) {
+            if (OverlapWithClearance(f, {other.x1, other.y1, other.x2, other.y2})) return false;
+        }
+        return true;
+    }
+
+    // The items of block (x, y) at their writers' places.
+    std::vector<Placed> ItemsOf(int x, int y) const {
+        const Block& block = BlockAt(run_.level, x, y);
+        const int32_t cx = BlockUnits * x + BlockUnits / 2, cy = BlockUnits * y + BlockUnits / 2;
+        std::vector<Placed> items;
+        for (const HealthPack& pack : HealthPacks(block.Object)) {
+            items.push_back({Kind::Item, *GameSizeOf("item_health"), cx + pack.dx, cy + pack.dy,
+                             HealthHeight, nullptr});
+        }
+        if (const std::string_view item = ItemClassname(block.Object); !item.empty())
+            items.push_back({Kind::Item, *GameSizeOf(item), cx, cy, ItemHeight, nullptr});
+        return items;
+    }
+
     bool Free(const Placed& entity, Offset move, bool reachOut) const {
         const Rect f = entity.Footprint(move);
         if (!OnOpenGround(f, reachOut)) return false;
@@ -171,7 +255,7 @@ class BlockPlacer {
         return true;
     }
 
-    const Conversion& run_;
+    Conversion& run_;
     int x_, y_;
     std::vector<WrittenBox> solids_;
     std::vector<Placed> placed_;

@@ -4,7 +4,8 @@
 // in each other, or one in a solid piece of the block or of a neighbour (a door leaf or jamb, a
 // column, a cage post, a teleporter frame, a neighbour's wall), the entity is moved to the
 // nearest place where the game keeps it: its box clear of every solid brush and of the other
-// entities of the block. Only x and y move; the heights stay as written.
+// entities of the block; a monster with no room in its doorway goes into an open block beside
+// the door. Only x and y move; the heights stay as written.
 #include "BlockLayout.h"
 #include "Conversion.h"
 

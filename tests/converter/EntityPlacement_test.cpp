@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "ConverterTestSupport.h"
 #include "EntityTables.h"
 #include "GameStanding.h"
 #include "GridPasses.h"
 #include "MapReader.h"
+#include "core/BlockCodes.h"
 
 namespace tavrok {
 namespace {
@@ -247,6 +250,52 @@ TEST(EntityPlacement, ReachesOnlyIntoNeighboursWithoutActors) {
     const auto map = test::ReadMap(t.Take());
     EXPECT_EQ(OriginOf(map, "monster_ogre"), "-3230 -3125 90");  // 45 east, not 45 west
     EXPECT_TRUE(test::StandingProblems(map, test::SpawnCheck::Strict).empty());
+}
+
+// A large monster in a doorway whose passage is held on both sides by other monsters goes wholly
+// into the open block beside the door, nearest the doorway; with every block beside it taken
+// it stays at the centre, where the design puts it. Every door code with each large monster.
+TEST(EntityPlacement, LargeMonstersLeaveAFullDoorwayForAnOpenNeighbour) {
+    for (uint8_t door = 25; door <= 30; ++door) {
+        for (uint8_t monster : {4, 5, 9, 10, 13}) {  // dog, ogre, fiend, shambler, vore
+            for (const bool sideOpen : {true, false}) {
+                SCOPED_TRACE("door " + std::to_string(door) + " entity " + std::to_string(monster) +
+                             (sideOpen ? " beside an open block" : " with every block taken"));
+                test::TestConversion t;
+                test::Picture(t.level, {"###", "###", "###"}, 2, 3);
+                t.block(3, 4).Object = door, t.block(3, 4).Entity = monster;
+                const bool eastWest = IsEastWestDoor(door);
+                // The passage's two blocks hold grunts; so does one block beside the door, and
+                // the other one too when none is to be open.
+                for (auto [x, y] : eastWest
+                                       ? std::vector<std::pair<int, int>>{{2, 4}, {4, 4}, {3, 3}}
+                                       : std::vector<std::pair<int, int>>{{3, 3}, {3, 5}, {2, 4}})
+                    t.block(x, y).Entity = 3;
+                const std::pair<int, int> side = eastWest ? std::pair{3, 5} : std::pair{4, 4};
+                if (!sideOpen) t.block(side.first, side.second).Entity = 3;
+                WriteMap(t.run);
+                const test::MapFile map = test::ReadMap(t.Take());
+                const std::string classname(ActorClassname(monster));
+                const std::string origin = OriginOf(map, classname);
+                if (sideOpen) {
+                    EXPECT_TRUE(test::StandingProblems(map, test::SpawnCheck::Strict).empty())
+                        << test::StandingProblems(map, test::SpawnCheck::Strict).front();
+                    // Wholly in the open block: south of the door, or east of it.
+                    const long ox = std::stol(origin),
+                               oy = std::stol(origin.substr(origin.find(' ') + 1));
+                    if (eastWest) {
+                        EXPECT_GT(oy, -3125 + 75) << origin;
+                        EXPECT_EQ(ox, -3275) << origin;
+                    } else {
+                        EXPECT_GT(ox, -3275 + 75) << origin;
+                        EXPECT_EQ(oy, -3125) << origin;
+                    }
+                } else {
+                    EXPECT_EQ(origin, "-3275 -3125 90");
+                }
+            }
+        }
+    }
 }
 
 // The check finds what the game does to entities left at the centre of their block: an item
