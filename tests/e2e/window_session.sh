@@ -40,6 +40,9 @@ start_xvfb() {
     wait_for 150 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$work/display")"
     unset WAYLAND_DISPLAY
+    # The server takes clients before anything is started on it.
+    wait_for 100 bash -c 'xdotool getdisplaygeometry >/dev/null 2>&1' ||
+        fail "the X server on $DISPLAY does not answer"
     # Autosaves go into the run's own state directory, never the user's.
     export XDG_STATE_HOME="$work/state"
 }
