@@ -261,12 +261,17 @@ class BlockPlacer {
     std::vector<Placed> placed_;
 };
 
-// True when an entity of the block may stand in something: the block holds two entities or
-// more, or a piece that writes solid brushes (a door, teleporter, button, architecture piece or
-// trap) stands on it or on a neighbour. A single entity at the centre of plain rooms is clear of
-// their walls, floors and ceilings wherever it stands.
-bool MayNeedAMove(const Level& level, int x, int y, std::size_t entities) {
-    if (entities >= 2) return true;
+// True when an entity of the block may stand in something: two of the block's entities must
+// stand apart (the explosive box, the actor and the items, which may lie together, as one), or
+// a piece that writes solid brushes (a door, teleporter, button, architecture piece or trap)
+// stands on it or on a neighbour. Entities alone at their writers' places in plain rooms (an
+// actor at the centre, health packs around it) are clear of their walls, floors and ceilings.
+bool MayNeedAMove(const Level& level, int x, int y) {
+    const Block& block = BlockAt(level, x, y);
+    const bool items = !HealthPacks(block.Object).empty() || !ItemClassname(block.Object).empty();
+    const int apart = (block.Architecture == architecture_code::ExplosiveBox ? 1 : 0) +
+                      (ActorClassname(block.Entity).empty() ? 0 : 1) + (items ? 1 : 0);
+    if (apart >= 2) return true;
     for (int ny = y - 1; ny <= y + 1; ++ny) {
         for (int nx = x - 1; nx <= x + 1; ++nx) {
             if (!OnGrid(nx, ny)) continue;
@@ -277,18 +282,10 @@ bool MayNeedAMove(const Level& level, int x, int y, std::size_t entities) {
     return false;
 }
 
-// How many point entities the block's codes write that placement knows.
-std::size_t EntityCount(const Block& block) {
-    return (block.Architecture == architecture_code::ExplosiveBox ? 1 : 0) +
-           (ActorClassname(block.Entity).empty() ? 0 : 1) + HealthPacks(block.Object).size() +
-           (ItemClassname(block.Object).empty() ? 0 : 1);
-}
-
 BlockLayout JudgeBlockEntities(Conversion& run, int x, int y) {
     BlockLayout layout;
     const Block& block = BlockAt(run.level, x, y);
-    const std::size_t count = EntityCount(block);
-    if (count == 0 || !MayNeedAMove(run.level, x, y, count)) return layout;
+    if (!MayNeedAMove(run.level, x, y)) return layout;
     const int32_t cx = BlockUnits * x + BlockUnits / 2, cy = BlockUnits * y + BlockUnits / 2;
     std::vector<Placed> entities;
     if (block.Architecture == architecture_code::ExplosiveBox) {

@@ -13,9 +13,10 @@ namespace tavrok {
 
 // The offsets of every point entity of block (x, y); all 0 unless one of them has to move.
 // Built-in pieces only: a block dressed by a plug-in is judged by the pieces it would have
-// without it. Only a block that may need a move is judged: one with two entities or more, or
-// with a door, teleporter, button, architecture piece or trap on it or a neighbour; a single
-// entity in plain rooms stands where its writer puts it. Each block is judged once a run.
+// without it. Only a block that may need a move is judged: one with two entities that must
+// stand apart (items may lie together), or with a door, teleporter, button, architecture piece
+// or trap on it or a neighbour; entities alone in plain rooms stand where their writers put
+// them. Each block is judged once a run.
 BlockLayout PlaceBlockEntities(Conversion& run, int x, int y);
 
 }  // namespace tavrok

@@ -252,6 +252,32 @@ TEST(EntityPlacement, ReachesOnlyIntoNeighboursWithoutActors) {
     EXPECT_TRUE(test::StandingProblems(map, test::SpawnCheck::Strict).empty());
 }
 
+// Health packs alone in plain rooms stand where their writer puts them, clear of the walls of
+// a block closed all round and of corridors, so such a block needs no judging.
+TEST(EntityPlacement, HealthPacksAloneStandWhereWritten) {
+    for (const auto& picture : std::vector<std::vector<std::string>>{
+             {"...", ".#.", "..."}, {"...", "###", "..."}, {".#.", ".#.", ".#."}}) {
+        for (uint8_t object = 1; object <= 5; ++object) {
+            SCOPED_TRACE(picture[1] + " object " + std::to_string(object));
+            const auto map = Convert(picture, 3, 4, [=](Block& b) { b.Object = object; });
+            EXPECT_TRUE(test::StandingProblems(map, test::SpawnCheck::Strict).empty());
+            std::vector<std::string> origins;
+            for (const auto& e : map.entities) {
+                if (e.Classname() == "item_health")
+                    origins.push_back(e.Value("origin").value_or(""));
+            }
+            // The writer's places: the block's centre (-3275, -3125) and each pack's offset.
+            std::vector<std::string> written;
+            for (const HealthPack& pack : HealthPacks(object)) {
+                written.push_back(std::to_string(-3275 + pack.dx) + " " +
+                                  std::to_string(-3125 + pack.dy) + " " +
+                                  std::to_string(HealthHeight));
+            }
+            EXPECT_EQ(origins, written);
+        }
+    }
+}
+
 // A large monster in a doorway whose passage is held on both sides by other monsters goes wholly
 // into the open block beside the door, nearest the doorway; with every block beside it taken
 // it stays at the centre, where the design puts it. Every door code with each large monster.
