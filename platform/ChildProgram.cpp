@@ -37,10 +37,9 @@ constexpr auto KillAfter = std::chrono::seconds(2);
 
 }  // namespace
 
-std::unique_ptr<ChildProgram> ChildProgram::Ended(const SpawnResult& result, std::string output) {
+std::unique_ptr<ChildProgram> ChildProgram::Ended(const SpawnResult& result) {
     std::unique_ptr<ChildProgram> child(new ChildProgram());
     child->result_ = result;
-    child->pending_ = std::move(output);
     return child;
 }
 
@@ -122,11 +121,6 @@ void ChildProgram::Reap(bool wait) {
 }
 
 std::string ChildProgram::TakeOutput(int timeout_ms, std::size_t maxBytes) {
-    if (!pending_.empty()) {
-        std::string output = std::move(pending_);
-        pending_.clear();
-        return output;
-    }
     if (stopped_ && !killed_ && !ended_ && std::chrono::steady_clock::now() >= stopAt_) {
         kill(-pid_, SIGKILL);
         killed_ = true;
@@ -160,7 +154,7 @@ std::string ChildProgram::TakeOutput(int timeout_ms, std::size_t maxBytes) {
 
 bool ChildProgram::Finished() {
     Reap(false);
-    return ended_ && output_ < 0 && pending_.empty();
+    return ended_ && output_ < 0;
 }
 
 void ChildProgram::Stop() {

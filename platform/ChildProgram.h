@@ -19,9 +19,9 @@ class ChildProgram {
     // CouldNotStart and its errno.
     static std::unique_ptr<ChildProgram> Start(const std::vector<std::string>& argv,
                                                const std::string& workingDirectory);
-    // A child that has already ended with the result and printed the output: what a stand-in
+    // A child that has already ended with the result, having printed nothing: what a stand-in
     // platform gives for a program it did not really start.
-    static std::unique_ptr<ChildProgram> Ended(const SpawnResult& result, std::string output = {});
+    static std::unique_ptr<ChildProgram> Ended(const SpawnResult& result);
 
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
@@ -51,7 +51,6 @@ class ChildProgram {
     bool killed_ = false;
     std::chrono::steady_clock::time_point stopAt_{};
     SpawnResult result_;
-    std::string pending_;  // output of a child that was never started for real
 };
 
 }  // namespace tavrok

@@ -166,12 +166,17 @@ void HeadlessPlatform::Tone(int frequency_hz, uint32_t duration_ms) {
     now_ms_ += duration_ms;  // the tone lasts its duration, as on the real machine
 }
 
-SpawnResult HeadlessPlatform::Spawn(const std::vector<std::string>& argv,
-                                    const std::string& workingDirectory) {
+void HeadlessPlatform::RecordSpawn(const std::vector<std::string>& argv,
+                                   const std::string& workingDirectory) {
     HeadlessEvent event = Stamp(HeadlessEventKind::Spawn);
     event.Argv = argv;
     event.WorkingDirectory = workingDirectory;
     events_.push_back(std::move(event));
+}
+
+SpawnResult HeadlessPlatform::Spawn(const std::vector<std::string>& argv,
+                                    const std::string& workingDirectory) {
+    RecordSpawn(argv, workingDirectory);
     if (spawnHandler_) {
         return spawnHandler_(argv, workingDirectory);
     }
@@ -181,10 +186,7 @@ SpawnResult HeadlessPlatform::Spawn(const std::vector<std::string>& argv,
 std::unique_ptr<ChildProgram> HeadlessPlatform::StartWatched(const std::vector<std::string>& argv,
                                                              const std::string& workingDirectory) {
     if (!runWatched_) return ChildProgram::Ended(Spawn(argv, workingDirectory));
-    HeadlessEvent event = Stamp(HeadlessEventKind::Spawn);
-    event.Argv = argv;
-    event.WorkingDirectory = workingDirectory;
-    events_.push_back(std::move(event));
+    RecordSpawn(argv, workingDirectory);
     return ChildProgram::Start(argv, workingDirectory);
 }
 

@@ -107,6 +107,8 @@ class HeadlessPlatform : public Platform {
         uint64_t Due_ms = 0;
     };
     HeadlessEvent Stamp(HeadlessEventKind kind) const;
+    // The Spawn event of a program started (or not) for the script.
+    void RecordSpawn(const std::vector<std::string>& argv, const std::string& workingDirectory);
 
     std::deque<ScriptedKey> keys_;
     std::deque<MouseState> mouseQueue_;

@@ -230,17 +230,20 @@ void StrokeFont::SetFace(int size, BitmapFont face) {
 
 namespace {
 
+// The font file among the directories, or nullopt (and a reason naming where it was looked for).
+std::optional<std::string> FindFontFile(std::string_view name, const std::vector<std::string>& dirs,
+                                        std::string* error) {
+    std::optional<std::string> path = FindFileIn(name, dirs);
+    if (!path && error != nullptr) {
+        *error = "font file " + std::string(name) + " not found (" + LookedForTextIn(dirs) + ")";
+    }
+    return path;
+}
+
 // A bitmap face among the data files; nullopt (and a reason) when it is missing or no font.
 std::optional<BitmapFont> LoadFace(std::string_view name, std::string* error) {
-    const std::vector<std::string> dirs = DataSearchDirectories();
-    const std::optional<std::string> path = FindFileIn(name, dirs);
-    if (!path) {
-        if (error != nullptr) {
-            *error =
-                "font file " + std::string(name) + " not found (" + LookedForTextIn(dirs) + ")";
-        }
-        return std::nullopt;
-    }
+    const std::optional<std::string> path = FindFontFile(name, DataSearchDirectories(), error);
+    if (!path) return std::nullopt;
     const std::optional<std::string> bytes = ReadWholeFile(*path);
     if (!bytes) {
         if (error != nullptr) *error = FileReasonLine(*path, errno);
@@ -258,14 +261,8 @@ std::optional<BitmapFont> LoadFace(std::string_view name, std::string* error) {
 std::optional<StrokeFont> LoadDefaultFont(std::string* error) {
     std::vector<std::string> dirs = DataSearchDirectories();
     dirs.emplace_back("/usr/share/hershey-fonts");  // Debian's hershey-fonts-data
-    const std::optional<std::string> path = FindFileIn(DefaultFontFile, dirs);
-    if (!path) {
-        if (error != nullptr) {
-            *error = "font file " + std::string(DefaultFontFile) + " not found (" +
-                     LookedForTextIn(dirs) + ")";
-        }
-        return std::nullopt;
-    }
+    const std::optional<std::string> path = FindFontFile(DefaultFontFile, dirs, error);
+    if (!path) return std::nullopt;
     std::optional<StrokeFont> font = StrokeFont::LoadHershey(*path, error);
     if (!font) return std::nullopt;
     struct FaceSizes {
