@@ -156,14 +156,14 @@ void WriteMap(Conversion& run) {
     MapWriter::Hold hold(map);  // a map is tens of thousands of short lines
     map.WriteLine("// Map done with Tavrok Vimbel v0.6");
     map.WriteLine("");
-    map.WriteLine("{");
+    map.BeginEntity();
     map.WriteKeyValue("classname", "worldspawn");
     map.WriteKeyValue("wad", run.settings.WadFile.view());
     map.WriteKeyValue("message", run.level.LevelName.view());
     map.WriteKeyValue("worldtype", WorldType(run.style.Theme));
     map.WriteKeyValue("light", WorldLight(run.style.Theme));
     BrushPass(run);
-    map.WriteLine("}");
+    map.EndEntity();
     EntityPass(run);
     map.WriteLine("");
     map.WriteLine("// Map Done");

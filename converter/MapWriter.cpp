@@ -117,10 +117,53 @@ void MapWriter::WriteLine(std::string_view text) {
     Added(PutLineEnd(Put(at, text)));
 }
 
+void MapWriter::BeginEntity() {
+    WriteLine("{");
+    if (geometry_) geometry_->Entities.emplace_back();
+}
+
+void MapWriter::BeginEntity(std::string_view preparedLines, std::string_view classname) {
+    WriteLine(preparedLines);
+    if (geometry_) {
+        geometry_->Entities.emplace_back();
+        KeepKey("classname", std::string(classname));
+    }
+}
+
+void MapWriter::EndEntity() { WriteLine("}"); }
+
+void MapWriter::BeginBrush() {
+    WriteLine("{");
+    if (geometry_ && !geometry_->Entities.empty())
+        geometry_->Entities.back().Brushes.emplace_back();
+}
+
+void MapWriter::EndBrush() { WriteLine("}"); }
+
+void MapWriter::WriteKeyLine(std::string_view preparedLine, std::string_view key,
+                             std::string_view value) {
+    WriteLine(preparedLine);
+    if (geometry_) KeepKey(key, std::string(value));
+}
+
+void MapWriter::KeepKey(std::string_view key, std::string value) {
+    if (geometry_->Entities.empty()) return;  // a key outside an entity: nothing holds it
+    for (char& c : value) c = QuotedCharacters[static_cast<unsigned char>(c)];
+    geometry_->Entities.back().Keys.emplace_back(std::string(key), std::move(value));
+}
+
+MapBrush& MapWriter::KeptBrush() {
+    if (geometry_->Entities.empty()) geometry_->Entities.emplace_back();
+    std::vector<MapBrush>& brushes = geometry_->Entities.back().Brushes;
+    if (brushes.empty()) brushes.emplace_back();
+    return brushes.back();
+}
+
 void MapWriter::WriteKeyValue(std::string_view key, std::string_view value) {
     char* at = PutQuoted(Room(key.size() + value.size() + 7), key);
     *at++ = ' ';
     Added(PutLineEnd(PutQuoted(at, value)));
+    if (geometry_) KeepKey(key, std::string(value));
 }
 
 void MapWriter::WriteKeyValue(std::string_view key, long number) {
@@ -128,6 +171,7 @@ void MapWriter::WriteKeyValue(std::string_view key, long number) {
     at = Put(at, " \"");
     at = PutNumber(at, number);
     Added(PutLineEnd(Put(at, "\"")));
+    if (geometry_) KeepKey(key, std::to_string(number));
 }
 
 void MapWriter::WriteBlockName(std::string_view openLine, int x, int y) {
@@ -138,6 +182,14 @@ void MapWriter::WriteBlockName(std::string_view openLine, int x, int y) {
     at = numbers_.Of(y).CopyDigitsTo(at);
     *at++ = '"';
     Added(PutLineEnd(at));
+    if (geometry_) {
+        // openLine is "key" "value: the key between the first two quotes, the value after the
+        // third (quotes inside either were written as apostrophes).
+        const std::size_t keyEnd = openLine.find('"', 1);
+        if (keyEnd == std::string_view::npos || openLine.size() < keyEnd + 3) return;
+        KeepKey(openLine.substr(1, keyEnd - 1), std::string(openLine.substr(keyEnd + 3)) + "-" +
+                                                    std::to_string(x) + "-" + std::to_string(y));
+    }
 }
 
 void MapWriter::WriteOrigin(int32_t x, int32_t y, int32_t z, OriginEnd end) {
@@ -147,6 +199,8 @@ void MapWriter::WriteOrigin(int32_t x, int32_t y, int32_t z, OriginEnd end) {
     at = numbers_.Of(z).CopyTo(at);
     at = Put(at, end == OriginEnd::TrailingBlank ? "\" " : "\"");
     Added(PutLineEnd(at));
+    if (geometry_)
+        KeepKey("origin", std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
 }
 
 void MapWriter::WriteKeyValues(std::string_view classname, std::initializer_list<KeyValue> pairs) {
@@ -170,6 +224,13 @@ void MapWriter::WriteFaceLine(const MapPoint& a, const MapPoint& b, const MapPoi
     char* at = Room(3 * PointRoom + texture.size() + alignment.size() + NumberText::Width);
     for (const MapPoint* point : {&a, &b, &c}) at = PutPoint(at, *point);
     Added(PutLineEnd(Put(Put(at, texture), alignment)));
+    if (geometry_) {
+        const auto kept = [](const MapPoint& p) {
+            return GeometryPoint{double(p.X), double(p.Y), double(p.Z)};
+        };
+        KeptBrush().Planes.push_back(
+            {kept(a), kept(b), kept(c), geometry_->TextureIndex(texture)});
+    }
 }
 
 namespace {
@@ -208,7 +269,27 @@ class FaceTail {
     std::array<char, Width> slot_{};
 };
 
+// The three corners of each face of a box, as bits: 1 the high x, 2 the high y, 4 the high z.
+// Top, x = x2, bottom, x = x1, y = y1, y = y2: each normal (first - second) x (third - second)
+// points out of the box.
+constexpr uint8_t BoxFaceCorners[6][3] = {{6, 7, 5}, {7, 3, 1}, {3, 2, 0},
+                                          {2, 6, 4}, {4, 5, 1}, {6, 2, 3}};
+
 }  // namespace
+
+void MapWriter::KeepBox(int64_t x1, int64_t y1, int64_t z1, int64_t x2, int64_t y2, int64_t z2,
+                        std::string_view texture) {
+    if (geometry_->Entities.empty()) geometry_->Entities.emplace_back();
+    MapBrush& brush = geometry_->Entities.back().Brushes.emplace_back();
+    const int index = geometry_->TextureIndex(texture);
+    const double xs[2] = {double(x1), double(x2)}, ys[2] = {double(y1), double(y2)},
+                 zs[2] = {double(z1), double(z2)};
+    const auto corner = [&](uint8_t c) {
+        return GeometryPoint{xs[c & 1], ys[(c >> 1) & 1], zs[c >> 2]};
+    };
+    for (const auto& face : BoxFaceCorners)
+        brush.Planes.push_back({corner(face[0]), corner(face[1]), corner(face[2]), index});
+}
 
 void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
                          std::string_view texture, std::string_view blank,
@@ -220,6 +301,7 @@ void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t
     // The texts of the six numbers, copied out of the table: a later look-up may take an
     // earlier one's slot. Shifted in 64 bits: a plug-in's box may reach the ends of the range.
     const auto shifted = [](int32_t n) { return int64_t{n} - GridOffset; };
+    if (geometry_) KeepBox(shifted(x1), shifted(y1), z1, shifted(x2), shifted(y2), z2, texture);
     const NumberText tx1 = numbers_.Of(shifted(x1)), tx2 = numbers_.Of(shifted(x2));
     const NumberText ty1 = numbers_.Of(shifted(y1)), ty2 = numbers_.Of(shifted(y2));
     const NumberText tz1 = numbers_.Of(z1), tz2 = numbers_.Of(z2);
@@ -231,14 +313,15 @@ void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t
     };
     char* at = Room(6 + 6 * (3 * PointRoom + tail.Size()) + FaceTail::Width);
     at = PutLineEnd(Put(at, "{"));
-    // Top, x = x2, bottom, x = x1, y = y1, y = y2: each normal (first - second) x
-    // (third - second) points out of the box.
-    at = tail.CopyTo(point(point(point(at, tx1, ty2, tz2), tx2, ty2, tz2), tx2, ty1, tz2));
-    at = tail.CopyTo(point(point(point(at, tx2, ty2, tz2), tx2, ty2, tz1), tx2, ty1, tz1));
-    at = tail.CopyTo(point(point(point(at, tx2, ty2, tz1), tx1, ty2, tz1), tx1, ty1, tz1));
-    at = tail.CopyTo(point(point(point(at, tx1, ty2, tz1), tx1, ty2, tz2), tx1, ty1, tz2));
-    at = tail.CopyTo(point(point(point(at, tx1, ty1, tz2), tx2, ty1, tz2), tx2, ty1, tz1));
-    at = tail.CopyTo(point(point(point(at, tx1, ty2, tz2), tx1, ty2, tz1), tx2, ty2, tz1));
+    const auto face = [&](std::size_t f) {
+        const auto corner = [&](std::size_t i) {
+            const uint8_t c = BoxFaceCorners[f][i];
+            at = point(at, (c & 1) ? tx2 : tx1, (c & 2) ? ty2 : ty1, (c & 4) ? tz2 : tz1);
+        };
+        corner(0), corner(1), corner(2);
+        at = tail.CopyTo(at);
+    };
+    face(0), face(1), face(2), face(3), face(4), face(5);
     Added(PutLineEnd(Put(at, "}")));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "NumberTexts.h"
+#include "geometry/MapGeometry.h"
 
 namespace tavrok {
 
@@ -67,7 +68,18 @@ class MapWriter {
   public:
     explicit MapWriter(std::ostream& out);
 
+    // A line of its own: a comment or a blank line between the map's parts.
     void WriteLine(std::string_view text);
+    // "{" and "}" around an entity, and around a brush written face by face.
+    void BeginEntity();
+    void EndEntity();
+    void BeginBrush();
+    void EndBrush();
+    // An entity's "{" line and its classname line as one prepared text (a plug-in's, built once
+    // for every block); `classname` is the value that text holds.
+    void BeginEntity(std::string_view preparedLines, std::string_view classname);
+    // A "key" "value" line prepared once (KeyValueLine of the two).
+    void WriteKeyLine(std::string_view preparedLine, std::string_view key, std::string_view value);
     // "key" "value". A double quote inside a key or value would end it early and break the
     // file for the map compiler, so it is written as an apostrophe; control characters (a line
     // end inside a message) are written as blanks.
@@ -93,6 +105,10 @@ class MapWriter {
     // From now on every box brush is added to `boxes` instead of being written (nullptr: written
     // again). The pieces of a block can so be measured without writing them.
     void RecordBoxes(std::vector<WrittenBox>* boxes) { recorded_ = boxes; }
+
+    // From now on every entity, key and brush written is also added to `geometry` (nullptr:
+    // no longer).
+    void KeepGeometry(MapGeometry* geometry) { geometry_ = geometry; }
 
     // While it lives, the writer's text reaches the stream only when the buffer is full or on
     // Release, which hands on the rest and throws MapWriteError when the stream refuses it.
@@ -122,6 +138,11 @@ class MapWriter {
     void Added(char* end);
     void HandOn();
     char* PutPoint(char* at, const MapPoint& point);
+    // What the geometry keeps of each call; only called while it is kept.
+    void KeepKey(std::string_view key, std::string value);
+    MapBrush& KeptBrush();
+    void KeepBox(int64_t x1, int64_t y1, int64_t z1, int64_t x2, int64_t y2, int64_t z2,
+                 std::string_view texture);
     void WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2, int32_t z2,
                   std::string_view texture, std::string_view blank, std::string_view alignment);
 
@@ -131,6 +152,7 @@ class MapWriter {
     std::size_t used_ = 0;
     bool holding_ = false;
     std::vector<WrittenBox>* recorded_ = nullptr;
+    MapGeometry* geometry_ = nullptr;
 };
 
 }  // namespace tavrok

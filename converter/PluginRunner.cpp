@@ -57,18 +57,18 @@ MapPoint FacePoint(const PluginFace& face, std::size_t point, int x, int y) {
 void WriteSixFace(Conversion& run, int x, int y, const PluginSixFace& brush) {
     for (const PluginFace& face : brush.Faces)
         if (TextureFor(run, x, y, face.Texture).empty()) return;
-    run.map.WriteLine("{");
+    run.map.BeginBrush();
     for (const PluginFace& face : brush.Faces)
         run.map.WriteFaceLine(FacePoint(face, 0, x, y), FacePoint(face, 1, x, y),
                               FacePoint(face, 2, x, y), TextureFor(run, x, y, face.Texture),
                               face.Alignment);
-    run.map.WriteLine("}");
+    run.map.EndBrush();
 }
 
 void WriteKey(Conversion& run, const PluginKeyValue& pair, int x, int y) {
     switch (pair.Rule) {
         case PluginKeyRule::Plain:
-            run.map.WriteLine(pair.Line);
+            run.map.WriteKeyLine(pair.Line, pair.Key, pair.Value);
             return;
         case PluginKeyRule::Origin: {
             // The key is "origin" itself; the words are moved to the block.
@@ -124,11 +124,11 @@ void RunPluginEntities(Conversion& run, std::string_view fileName, BuiltIns buil
                 if constexpr (std::is_same_v<Item, PluginBrush>) {
                     WritePluginBrush(run, x, y, item);
                 } else if constexpr (std::is_same_v<Item, PluginEntityStart>) {
-                    run.map.WriteLine(item.Lines);
+                    run.map.BeginEntity(item.Lines, item.Classname);
                 } else if constexpr (std::is_same_v<Item, PluginKeyValue>) {
                     WriteKey(run, item, x, y);
                 } else {
-                    run.map.WriteLine("}");
+                    run.map.EndEntity();
                 }
             },
             step);

@@ -15,12 +15,12 @@ struct Centre {
 Centre CentreOf(int x, int y) { return {BlockCentre(x), BlockCentre(y)}; }
 
 void WriteHealthPack(Conversion& run, const char* spawnflags, int32_t x, int32_t y) {
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", "item_health");
     if (spawnflags != nullptr) run.map.WriteKeyValue("spawnflags", spawnflags);
     run.map.WriteOrigin(x, y, HealthHeight, OriginEnd::AtQuote);
     run.map.WriteKeyValue("angle", "90");
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 }  // namespace
@@ -29,10 +29,10 @@ void WriteExplosiveBox(Conversion& run, int x, int y) {
     if (BlockAt(run.level, x, y).Architecture != architecture_code::ExplosiveBox) return;
     const Centre c = CentreOf(x, y);
     const Offset o = PlaceBlockEntities(run, x, y).explosiveBox;
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", "misc_explobox");
     run.map.WriteOrigin(c.X + o.dx, c.Y + o.dy, ItemHeight, OriginEnd::TrailingBlank);
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 void WriteLight(Conversion& run, int x, int y) {
@@ -40,13 +40,13 @@ void WriteLight(Conversion& run, int x, int y) {
     const auto kind = LightTable(BlockAt(run.level, x, y).Light, run.random);
     if (!kind) return;
     const Centre c = CentreOf(x, y);
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", kind->classname);
     run.map.WriteOrigin(c.X, c.Y, 120, OriginEnd::TrailingBlank);
     run.map.WriteKeyValue("light", kind->brightness);
     run.map.WriteKeyValue("style", kind->style);
     run.map.WriteKeyValue("angle", "90");
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 void WriteAmbientSound(Conversion& run, int x, int y) {
@@ -54,11 +54,11 @@ void WriteAmbientSound(Conversion& run, int x, int y) {
     const std::string_view classname = SoundClassname(BlockAt(run.level, x, y).Sound, run.random);
     if (classname.empty()) return;
     const Centre c = CentreOf(x, y);
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", classname);
     run.map.WriteOrigin(c.X, c.Y, 75, OriginEnd::TrailingBlank);
     run.map.WriteKeyValue("angle", "90");
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 void WriteHealth(Conversion& run, int x, int y) {
@@ -78,10 +78,10 @@ void WriteItem(Conversion& run, int x, int y) {
     if (classname.empty()) return;
     const Centre c = CentreOf(x, y);
     const Offset o = PlaceBlockEntities(run, x, y).items[0];
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", classname);
     run.map.WriteOrigin(c.X + o.dx, c.Y + o.dy, ItemHeight, OriginEnd::AtQuote);
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 void WriteActor(Conversion& run, int x, int y) {
@@ -92,12 +92,12 @@ void WriteActor(Conversion& run, int x, int y) {
     const Offset o = PlaceBlockEntities(run, x, y).actor;
     // Player starts stand lower than monsters.
     const int32_t z = IsMonster(block.Entity) ? MonsterHeight : PlayerStartHeight;
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", classname);
     run.map.WriteOrigin(c.X + o.dx, c.Y + o.dy, z, OriginEnd::TrailingBlank);
     // A facing code outside 1..4 names no angle: the line is left out (Quake then faces east).
     if (const auto angle = AngleTable(block.Angle)) run.map.WriteKeyValue("angle", *angle);
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 }  // namespace tavrok

@@ -21,7 +21,7 @@ int32_t DoorLeafOffset(int32_t n) { return 45 * n - (4 * n) / 3 - 30; }
 void WriteDoorLeaf(Conversion& run, int x, int y, int angle, const Box& b,
                    const std::string& alignment) {
     const Block& block = BlockAt(run.level, x, y);
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", "func_door");
     run.map.WriteKeyValue("wait", "3");
     run.map.WriteKeyValue("angle", angle);
@@ -32,7 +32,7 @@ void WriteDoorLeaf(Conversion& run, int x, int y, int angle, const Box& b,
     if (IsSilverDoor(block.Object)) run.map.WriteKeyValue("spawnflags", "16");
     run.map.WriteAlignedBoxBrush(b.x1, b.y1, b.z1, b.x2, b.y2, b.z2, DoorTexture(run, x, y),
                                  alignment);
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 int ButtonWait(uint8_t object) {
@@ -97,7 +97,7 @@ void WriteTeleporter(Conversion& run, int x, int y) {
     const int tx = block.TargetX, ty = block.TargetY;
     const std::string target = TargetName(tx, ty);
     const int32_t bx = BlockUnits * x, by = BlockUnits * y;
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", "trigger_teleport");
     run.map.WriteKeyValue("target", target);
     if (block.Object == object_code::TeleporterEastWest) {
@@ -105,13 +105,13 @@ void WriteTeleporter(Conversion& run, int x, int y) {
     } else {
         run.map.WriteBoxBrush(bx + 68, by + 50, 20, bx + 82, by + 100, 150, "*teleport");
     }
-    run.map.WriteLine("}");
-    run.map.WriteLine("{");
+    run.map.EndEntity();
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", "info_teleport_destination");
     run.map.WriteOrigin(BlockCentre(tx), BlockCentre(ty), 50, OriginEnd::TrailingBlank);
     if (const auto angle = AngleTable(block.Angle)) run.map.WriteKeyValue("angle", *angle);
     run.map.WriteKeyValue("targetname", target);
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 void WriteButton(Conversion& run, int x, int y) {
@@ -121,7 +121,7 @@ void WriteButton(Conversion& run, int x, int y) {
     const TextureName& texture = run.style.ButtonTexture;
     const std::string_view alignment =
         texture == std::string_view("+0basebtn") ? "0 0 0 1.5 1.5" : "0 0 0 1.0 1.0";
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", "func_button");
     run.map.WriteKeyValue("angle", place.angle);
     run.map.WriteKeyValue("speed", "50");
@@ -130,7 +130,7 @@ void WriteButton(Conversion& run, int x, int y) {
     run.map.WriteKeyValue("wait", ButtonWait(block.Object));
     const Box& b = place.box;
     run.map.WriteAlignedBoxBrush(b.x1, b.y1, b.z1, b.x2, b.y2, b.z2, texture, alignment);
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 }  // namespace tavrok

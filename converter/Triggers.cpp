@@ -9,7 +9,7 @@ void WriteMessageTrigger(Conversion& run, int x, int y) {
     const std::string text = FindMessage(run.level, x, y);
     if (text.empty()) return;
     const uint8_t style = FindMessageStyle(run.level, x, y);
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValue("classname", style == 3 ? "trigger_once" : "trigger_multiple");
     run.map.WriteKeyValue("sounds", "4");
     run.map.WriteKeyValue("wait", style == 2 ? "0" : "3");
@@ -17,15 +17,15 @@ void WriteMessageTrigger(Conversion& run, int x, int y) {
     run.map.WriteKeyValue("health", "0");
     run.map.WriteKeyValue("message", text);
     WriteFloor(run, x, y);
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 void WriteLevelExit(Conversion& run, int x, int y) {
     if (BlockAt(run.level, x, y).Entity != entity_code::EndOfLevel) return;
-    run.map.WriteLine("{");
+    run.map.BeginEntity();
     run.map.WriteKeyValues("trigger_changelevel", {{"map", run.level.NextMap.view()}});
     WriteFloor(run, x, y);
-    run.map.WriteLine("}");
+    run.map.EndEntity();
 }
 
 }  // namespace tavrok
