@@ -18,8 +18,8 @@ class DiscardBuffer : public std::streambuf {
 
 }  // namespace
 
-MapGeometry BuildMapGeometry(const Level& level, const StyleTable& styles,
-                             const Settings& settings, const PluginList& plugins, uint32_t seed) {
+MapGeometry BuildMapGeometry(const Level& level, const StyleTable& styles, const Settings& settings,
+                             const PluginList& plugins, uint32_t seed) {
     DiscardBuffer discard;
     std::ostream text(&discard);
     std::ostream console(&discard);

@@ -13,7 +13,7 @@ namespace tavrok {
 
 // Throws ConversionFailure as gridbake would fail (a plug-in that cannot be read). The seed
 // makes the random choices (which of two wall textures), so one seed gives one picture.
-MapGeometry BuildMapGeometry(const Level& level, const StyleTable& styles,
-                             const Settings& settings, const PluginList& plugins, uint32_t seed);
+MapGeometry BuildMapGeometry(const Level& level, const StyleTable& styles, const Settings& settings,
+                             const PluginList& plugins, uint32_t seed);
 
 }  // namespace tavrok

@@ -10,9 +10,9 @@
 
 #include "CurrentDirectory.h"
 #include "Files.h"
-#include "TempDir.h"
 #include "GridbakeMain.h"
 #include "MapReader.h"
+#include "TempDir.h"
 #include "core/LevelCore.h"
 #include "core/LevelFile.h"
 
