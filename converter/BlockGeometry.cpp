@@ -8,7 +8,6 @@ namespace tavrok {
 namespace {
 
 constexpr int32_t WallThickness = 15;
-constexpr int32_t FloorTop = 15;
 constexpr int32_t LintelBottom = 150;
 constexpr std::string_view KeyPanelAlignment = "22 0 0 0.9375 0.9375";
 

@@ -6,6 +6,9 @@
 
 namespace tavrok {
 
+// The top of every block's floor slab, in map units.
+constexpr int32_t FloorTop = 15;
+
 enum class WithFloor { No, Yes };
 enum class WithCeiling { No, Yes };
 

@@ -61,15 +61,14 @@ void LoadLevelOrFail(LevelCore& core, const std::string& path) {
         case LoadResultLoaded:
             return;
         case LoadResultVersionMismatch:
-            throw ConversionFailure(FailureLevelVersion, "cannot read " + path +
-                                                             ": not a level file of version " +
-                                                             std::to_string(LevelFileVersion));
+            throw ConversionFailure(FailureLevelVersion,
+                                    "cannot read " + path + ": " + LoadProblemText(result));
         case LoadResultMalformed:
             throw ConversionFailure(FailureLevelMalformed,
-                                    "cannot read " + path + ": the grid is larger than 50 x 50");
+                                    "cannot read " + path + ": " + LoadProblemText(result));
         case LoadResultTruncated:
             throw ConversionFailure(FailureLevelTruncated,
-                                    "cannot read " + path + ": the file ends before the level");
+                                    "cannot read " + path + ": " + LoadProblemText(result));
         default:
             throw FileFailure("cannot read", path, result - 1);
     }

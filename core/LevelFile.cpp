@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/FileError.h"
 #include "core/RegularFile.h"
 #include "core/SafeFileWrite.h"
 #include "core/Text.h"
@@ -263,6 +264,21 @@ LoadResult LoadLevel(Level& level, const PluginList& plugins, const std::string&
     // DOS's I/O error code plus one; errno values stay well below our own two codes.
     if (!file.Data) return static_cast<LoadResult>(std::clamp(file.Error + 1, 2, 253));
     return LoadLevelFromBytes(level, plugins, std::span(file.Data.get(), file.Size));
+}
+
+std::string LoadProblemText(LoadResult result) {
+    switch (result) {
+        case LoadResultLoaded:
+            return "";
+        case LoadResultVersionMismatch:
+            return "not a level file of version " + std::to_string(LevelFileVersion);
+        case LoadResultMalformed:
+            return "the grid is larger than 50 x 50";
+        case LoadResultTruncated:
+            return "the file ends before the level";
+        default:
+            return FileErrorText(result - 1);
+    }
 }
 
 std::string LevelToBytes(const Level& level, const PluginList& plugins) {

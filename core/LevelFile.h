@@ -24,6 +24,9 @@ constexpr LoadResult LoadResultTruncated = 255;  // the file ends before the lev
 // Loads into a scratch level and replaces `level` only when the whole file was read. The
 // level keeps its own message capacity: messages beyond it are read and dropped.
 LoadResult LoadLevel(Level& level, const PluginList& plugins, const std::string& path);
+// Why a level could not be read, as one phrase ("the file ends before the level"); empty for
+// LoadResultLoaded.
+std::string LoadProblemText(LoadResult result);
 LoadResult LoadLevelFromBytes(Level& level, const PluginList& plugins,
                               std::span<const uint8_t> bytes);
 

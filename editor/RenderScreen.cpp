@@ -19,19 +19,7 @@ namespace {
 // Why a level cannot be shown, or "" when it loads.
 std::string LevelProblem(const std::string& path) {
     Level level(EditorMessageSlots);
-    const LoadResult result = LoadLevel(level, PluginList{}, path);
-    switch (result) {
-        case LoadResultLoaded:
-            return "";
-        case LoadResultVersionMismatch:
-            return "not a level file of version " + std::to_string(LevelFileVersion);
-        case LoadResultMalformed:
-            return "the grid is larger than 50 x 50";
-        case LoadResultTruncated:
-            return "the file ends before the level";
-        default:
-            return FileErrorText(result - 1);
-    }
+    return LoadProblemText(LoadLevel(level, PluginList{}, path));
 }
 
 void SetView(Editor& editor, const RenderRequest& request) {

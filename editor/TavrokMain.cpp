@@ -1,6 +1,7 @@
 #include "editor/TavrokMain.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "core/Version.h"
 #include "editor/EditorMain.h"
 #include "editor/RenderScreen.h"
+#include "editor/scene/ViewPicture.h"
 #include "platform/Framebuffer.h"
 #include "platform/Graphics.h"
 #include "platform/SdlPlatform.h"
@@ -30,13 +32,21 @@ constexpr std::string_view HelpText =
     "                           a window or a display, and exit\n"
     "    --zoom N               with --render: zoom level 1 (whole grid) .. 4 (closest)\n"
     "    --at COLUMN,ROW        with --render: the block at the view's top-left corner\n"
+    "  --view LEVEL OUT.png     draw the level in 3D, as the map tools will build it, from\n"
+    "                           inside into OUT.png, without a window, and exit\n"
+    "    --at COLUMN,ROW        with --view: the block the eye stands on (default: the\n"
+    "                           player start, else the first block with a room)\n"
+    "    --facing DIRECTION     with --view: north, east, south or west (default: the\n"
+    "                           player start's angle, else north)\n"
+    "    --size WIDTHxHEIGHT    with --view: the picture's size (default 640x480)\n"
     "  --help                   show this help and exit\n"
     "  --version                show the version and exit\n"
     "\n"
     "Exit status: 0 after a confirmed quit or a written picture; 1 a fatal error, no\n"
     "display or a picture that cannot be written; 2 a bad option.\n";
 
-constexpr KnownOption TavrokKnownOptions[] = {{"render", true}, {"zoom", true}, {"at", true}};
+constexpr KnownOption TavrokKnownOptions[] = {{"render", true}, {"zoom", true},   {"at", true},
+                                              {"view", true},   {"facing", true}, {"size", true}};
 
 // A whole number lo..hi written in decimal digits only.
 std::optional<int> WholeNumber(std::string_view text, int lo, int hi) {
@@ -48,11 +58,34 @@ std::optional<int> WholeNumber(std::string_view text, int lo, int hi) {
     return value >= lo && value <= hi ? std::optional<int>(value) : std::nullopt;
 }
 
+struct BlockPlace {
+    int Column = 0;
+    int Row = 0;
+};
+
+// COLUMN,ROW with each 1..50.
+std::optional<BlockPlace> BlockPlaceOf(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    const auto column = WholeNumber(text.substr(0, comma), 1, GridSize);
+    const auto row = comma == std::string_view::npos
+                         ? std::nullopt
+                         : WholeNumber(text.substr(comma + 1), 1, GridSize);
+    if (!column || !row) return std::nullopt;
+    return BlockPlace{*column, *row};
+}
+
+std::string NotABlockPlace(const std::string& text) {
+    return "'" + text + "' is not COLUMN,ROW (1..50 each)";
+}
+
 // The --render request of the options, or the fault of the command line.
 std::string RenderRequestOf(const CommandOptions& options, RenderRequest* request) {
     if (!options.Has("render")) {
-        return options.Has("zoom") || options.Has("at") ? "--zoom and --at go with --render" : "";
+        return options.Has("zoom") || (options.Has("at") && !options.Has("view"))
+                   ? "--zoom and --at go with --render or --view"
+                   : "";
     }
+    if (options.Has("view")) return "--render and --view are two pictures: give one";
     if (options.Operands.size() != 1) return "--render takes a level and one picture file";
     request->LevelPath = options.Values.find("render")->second;
     request->PicturePath = options.Operands.front();
@@ -62,17 +95,54 @@ std::string RenderRequestOf(const CommandOptions& options, RenderRequest* reques
         request->Zoom = *value;
     }
     if (const auto at = options.Values.find("at"); at != options.Values.end()) {
-        const std::size_t comma = at->second.find(',');
-        const std::string_view text = at->second;
-        const auto column = WholeNumber(text.substr(0, comma), 1, GridSize);
-        const auto row = comma == std::string_view::npos
-                             ? std::nullopt
-                             : WholeNumber(text.substr(comma + 1), 1, GridSize);
-        if (!column || !row) return "'" + at->second + "' is not COLUMN,ROW (1..50 each)";
-        request->Column = column;
-        request->Row = row;
+        const auto place = BlockPlaceOf(at->second);
+        if (!place) return NotABlockPlace(at->second);
+        request->Column = place->Column;
+        request->Row = place->Row;
     }
     return "";
+}
+
+// The --view request of the options, or the fault of the command line.
+std::string ViewRequestOf(const CommandOptions& options, ViewRequest* request) {
+    if (!options.Has("view")) {
+        return options.Has("facing") || options.Has("size") ? "--facing and --size go with --view"
+                                                            : "";
+    }
+    if (options.Has("zoom")) return "--zoom goes with --render";
+    if (options.Operands.size() != 1) return "--view takes a level and one picture file";
+    request->LevelPath = options.Values.find("view")->second;
+    request->PicturePath = options.Operands.front();
+    if (const auto at = options.Values.find("at"); at != options.Values.end()) {
+        const auto place = BlockPlaceOf(at->second);
+        if (!place) return NotABlockPlace(at->second);
+        request->Column = place->Column;
+        request->Row = place->Row;
+    }
+    if (const auto facing = options.Values.find("facing"); facing != options.Values.end()) {
+        request->Looking = FacingFromWord(facing->second);
+        if (!request->Looking)
+            return "the direction '" + facing->second + "' is not north, east, south or west";
+    }
+    if (const auto size = options.Values.find("size"); size != options.Values.end()) {
+        const std::string_view text = size->second;
+        const std::size_t x = text.find_first_of("xX");
+        const auto width = WholeNumber(text.substr(0, x), 1, LargestViewPicture);
+        const auto height = x == std::string_view::npos
+                                ? std::nullopt
+                                : WholeNumber(text.substr(x + 1), 1, LargestViewPicture);
+        if (!width || !height)
+            return "the size '" + size->second + "' is not WIDTHxHEIGHT (1..4096 each)";
+        request->Width = *width;
+        request->Height = *height;
+    }
+    return "";
+}
+
+// A picture written over the level it shows would lose the level.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
 }
 
 // tavrok [level file]
@@ -115,14 +185,23 @@ int TavrokMain(const std::vector<std::string>& args) {
         return 0;
     }
     RenderRequest render;
-    const std::string usageError =
-        options.Error.empty() ? RenderRequestOf(options, &render) : options.Error;
+    ViewRequest view;
+    std::string usageError = options.Error;
+    if (usageError.empty()) usageError = RenderRequestOf(options, &render);
+    if (usageError.empty()) usageError = ViewRequestOf(options, &view);
+    if (usageError.empty() &&
+        ((!render.LevelPath.empty() && SameFile(render.LevelPath, render.PicturePath)) ||
+         (!view.LevelPath.empty() && SameFile(view.LevelPath, view.PicturePath))))
+        usageError = "the picture would replace the level itself";
     if (!usageError.empty()) {
         std::cerr << UsageErrorLine("tavrok", usageError) << std::endl;
         return UsageErrorStatus;
     }
     if (!render.LevelPath.empty()) {
         return RenderPicture(render);
+    }
+    if (!view.LevelPath.empty()) {
+        return DrawViewPicture(view, std::cerr);
     }
     auto framebuffer = std::make_unique<Framebuffer>();
     std::string error;

@@ -14,6 +14,10 @@ namespace tavrok {
 std::string EncodePalettePng(std::span<const uint8_t> indices, int width, int height,
                              const Palette& palette);
 
+// The PNG bytes of a width x height picture of 0xRRGGBB pixels, row by row from the top, as an
+// 8-bit RGB image; empty when the sizes do not match or the encoder fails.
+std::string EncodeRgbPng(std::span<const uint32_t> pixels, int width, int height);
+
 // The PNG bytes of the whole screen.
 std::string FramebufferToPng(const Framebuffer& framebuffer);
 
