@@ -13,6 +13,7 @@ std::string_view CommandName(Command command) {
         "NextZoom",
         "ViewTargets",
         "ViewStyleVariations",
+        "WalkView",
         "ToggleTipTimer",
         "SwitchMouseMode",
         "SelectVariant",

@@ -17,6 +17,7 @@ enum class Command : uint8_t {
     NextZoom,
     ViewTargets,
     ViewStyleVariations,
+    WalkView,  // the level in 3D from the cursor block; the cursor follows the walk
     // The loop's own commands.
     ToggleTipTimer,
     SwitchMouseMode,
@@ -65,12 +66,12 @@ inline std::ostream& operator<<(std::ostream& os, Command command) {
     return os << CommandName(command);
 }
 
-// True for the commands that move the cursor or the view's zoom: the main loop runs them before
-// it follows the cursor, every other command after.
+// True for the commands that move the cursor (a walk in the 3D view too) or the view's zoom: the
+// main loop runs them before it follows the cursor, every other command after.
 constexpr bool MovesCursor(Command command) {
     return command == Command::CursorRight || command == Command::CursorLeft ||
            command == Command::CursorUp || command == Command::CursorDown ||
-           command == Command::NextZoom;
+           command == Command::NextZoom || command == Command::WalkView;
 }
 
 }  // namespace tavrok

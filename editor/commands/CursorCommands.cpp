@@ -1,6 +1,7 @@
 #include "editor/commands/CursorCommands.h"
 
 #include "core/Text.h"
+#include "editor/scene/WalkView.h"
 #include "editor/view/MapView.h"
 
 namespace tavrok {
@@ -96,6 +97,7 @@ void WireCursorCommands(Editor& editor) {
     commands.Set(Command::ViewTargets, [&editor](int) {
         ViewTargets(editor.graphics, editor.core.level, editor.map.viewport, editor.widgets);
     });
+    commands.Set(Command::WalkView, [&editor](int) { WalkInView(editor); });
     commands.Set(Command::ViewStyleVariations, [&editor](int) {
         ViewStyleVariations(editor.graphics, editor.core.level, editor.map.viewport,
                             editor.widgets);

@@ -74,6 +74,8 @@ inline constexpr std::array KeyTable{
     KeyBinding{keys::F8, Command::RunSetup},
     KeyBinding{keys::CtrlR, Command::ViewTargets},
     KeyBinding{keys::BackQuote, Command::ViewStyleVariations},
+    KeyBinding{CharKey('v'), Command::WalkView},
+    KeyBinding{CharKey('V'), Command::WalkView},
     KeyBinding{CharKey('h'), Command::QuickHelp},
     KeyBinding{CharKey('H'), Command::QuickHelp},
     KeyBinding{keys::CtrlS, Command::ScreenShot},

@@ -86,6 +86,8 @@ const std::vector<KeyRow>& KeyMap() {
         {keys::F8, Command::RunSetup, 0, {}},
         {keys::CtrlR, Command::ViewTargets, 0, {CharKey('x')}},
         {keys::BackQuote, Command::ViewStyleVariations, 0, {CharKey('x')}},
+        {CharKey('v'), Command::WalkView, 0, {keys::Esc}},
+        {CharKey('V'), Command::WalkView, 0, {CharKey('V')}},
         {CharKey('h'), Command::QuickHelp, 0, {keys::Esc, keys::Esc, keys::Esc, keys::Esc}},
         {CharKey('H'), Command::QuickHelp, 0, {keys::Esc, keys::Esc, keys::Esc, keys::Esc}},
         // ESC at the name prompt gives no name (the prompt then drops one key typed ahead),
