@@ -3,6 +3,7 @@
 #include "converter/ConversionFailure.h"
 #include "core/FileError.h"
 #include "core/Text.h"
+#include "editor/panels/ScreenLayout.h"
 #include "editor/scene/LevelScene.h"
 #include "editor/scene/PaletteMatch.h"
 #include "platform/KeyCodes.h"
@@ -45,7 +46,10 @@ void WalkInView(Editor& editor) {
     ViewPosition at{map.CursorColumn, map.CursorRow,
                     FacingOfAngle(BlockAt(core.level, map.CursorColumn, map.CursorRow).Angle)};
     Graphics& graphics = editor.graphics;
+    // The map view's cells and the status bar (with the bevel's edge below it) as they are.
     const SavedImage mapView = graphics.GetImage(ViewLeft, ViewTop, ViewRight, ViewBottom);
+    const ScreenRect bar = layout::StatusBar;
+    const SavedImage status = graphics.GetImage(bar.X1, bar.Y1, bar.X2, bar.Y2 + 1);
     const PaletteMatch match(graphics.Screen().Colours);
     SceneRenderer renderer;
     RgbPicture picture{ViewPixels, ViewPixels, {}};
@@ -68,7 +72,7 @@ void WalkInView(Editor& editor) {
         draw = at != before;
     }
     graphics.PutImage(ViewLeft, ViewTop, mapView);
-    editor.widgets.ShowStatus("");
+    graphics.PutImage(bar.X1, bar.Y1, status);
     map.CursorColumn = at.Column;
     map.CursorRow = at.Row;
 }
