@@ -17,6 +17,7 @@
 #include "editor/MainLoop.h"
 #include "editor/UnsavedChanges.h"
 #include "editor/panels/Screen.h"
+#include "editor/scene/WalkView.h"
 #include "platform/Framebuffer.h"
 #include "platform/Graphics.h"
 #include "platform/SdlPlatform.h"
@@ -159,6 +160,47 @@ void BM_KeyToFrame(benchmark::State& state, const std::vector<TimedKey>& steps) 
 
 const SDL_Event Right = KeyDown(SDL_SCANCODE_RIGHT, SDLK_RIGHT);
 const SDL_Event Left = KeyDown(SDL_SCANCODE_LEFT, SDLK_LEFT);
+const SDL_Event Up = KeyDown(SDL_SCANCODE_UP, SDLK_UP);
+const SDL_Event Down = KeyDown(SDL_SCANCODE_DOWN, SDLK_DOWN);
+
+// V's walk: a step ahead and back, or a turn right and left, from the key event to the first
+// frame of the 3D view shown after it.
+void BM_WalkStep(benchmark::State& state, std::vector<SDL_Event> keys) {
+    WindowEditor* window = SharedEditor(state);
+    if (window == nullptr) return;
+    window->editor->map.CursorColumn = window->editor->map.CursorRow = 20;
+    RunPass(*window->editor, keys::None);
+    WalkView view(*window->editor);
+    window->platform->DelayMs(0);
+    const std::vector<SDL_Event> none;
+    window->answers = &none;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        SDL_Event event = keys[next];
+        next = (next + 1) % keys.size();
+        window->firstPresent = 0;
+        window->watching = true;
+        const uint64_t start = SDL_GetPerformanceCounter();
+        SDL_PushEvent(&event);
+        view.Key(window->platform->PollKey());
+        window->platform->DelayMs(0);
+        window->watching = false;
+        if (window->firstPresent == 0) {
+            state.SkipWithError("the step did not change the frame");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(window->firstPresent - start) /
+                               static_cast<double>(SDL_GetPerformanceFrequency()));
+    }
+    view.Close();
+    RunPass(*window->editor, keys::None);
+}
+BENCHMARK_CAPTURE(BM_WalkStep, AheadAndBack, {Up, Down})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WalkStep, TurnRightAndLeft, {Right, Left})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The cursor, the view and the loop's own keys.
 BENCHMARK_CAPTURE(BM_KeyToFrame, CursorMove, {{Right}, {Left}})

@@ -4,8 +4,6 @@
 #include "core/FileError.h"
 #include "core/Text.h"
 #include "editor/panels/ScreenLayout.h"
-#include "editor/scene/LevelScene.h"
-#include "editor/scene/PaletteMatch.h"
 #include "platform/KeyCodes.h"
 
 namespace tavrok {
@@ -24,6 +22,10 @@ void ShowPicture(Graphics& graphics, const RgbPicture& picture, const PaletteMat
 
 bool IsViewKey(KeyCode key) { return key == keys::CharKey('v') || key == keys::CharKey('V'); }
 
+// The status bar with the bevel's edge below it.
+constexpr ScreenRect StatusArea{layout::StatusBar.X1, layout::StatusBar.Y1, layout::StatusBar.X2,
+                                layout::StatusBar.Y2 + 1};
+
 }  // namespace
 
 std::string ViewStatus(int column, int row, Facing looking) {
@@ -31,50 +33,61 @@ std::string ViewStatus(int column, int row, Facing looking) {
            std::string(FacingName(looking));
 }
 
-void WalkInView(Editor& editor) {
+WalkView::WalkView(Editor& editor) : editor_(editor), picture_{ViewPixels, ViewPixels, {}} {
     const LevelCore& core = editor.core;
-    LevelScene scene;
     try {
-        scene = BuildLevelScene(core.level, core.styles, core.settings, core.plugins,
-                                ColoursOfSettings(core.settings));
+        scene_ = BuildLevelScene(core.level, core.styles, core.settings, core.plugins,
+                                 ColoursOfSettings(core.settings));
     } catch (const ConversionFailure& failure) {
         editor.widgets.InfoBox("No 3D view", EscapeControlCharacters(failure.what()), "", "", "",
                                "");
         return;
     }
-    MapPosition& map = editor.map;
-    ViewPosition at{map.CursorColumn, map.CursorRow,
-                    FacingOfAngle(BlockAt(core.level, map.CursorColumn, map.CursorRow).Angle)};
+    const MapPosition& map = editor.map;
+    at_ = {map.CursorColumn, map.CursorRow,
+           FacingOfAngle(BlockAt(core.level, map.CursorColumn, map.CursorRow).Angle)};
     Graphics& graphics = editor.graphics;
-    // The map view's cells and the status bar (with the bevel's edge below it) as they are.
-    const SavedImage mapView = graphics.GetImage(ViewLeft, ViewTop, ViewRight, ViewBottom);
-    const ScreenRect bar = layout::StatusBar;
-    const SavedImage status = graphics.GetImage(bar.X1, bar.Y1, bar.X2, bar.Y2 + 1);
-    const PaletteMatch match(graphics.Screen().Colours);
-    SceneRenderer renderer;
-    RgbPicture picture{ViewPixels, ViewPixels, {}};
-    for (bool draw = true;;) {
-        if (draw) {
-            renderer.Render(scene.View, {EyeOfBlock(at.Column, at.Row), at.Looking}, picture);
-            ShowPicture(graphics, picture, match);
-            editor.widgets.ShowStatus(ViewStatus(at.Column, at.Row, at.Looking));
-        }
-        const KeyCode key = editor.platform.ReadKey();
-        if (key == keys::Esc || IsViewKey(key)) break;
-        const ViewPosition before = at;
-        if (key == keys::Up || key == keys::Down) {
-            at = Walk(core.level, scene.View, at, key == keys::Up ? 1 : -1).value_or(at);
-        } else if (key == keys::Left) {
-            at.Looking = TurnedLeft(at.Looking);
-        } else if (key == keys::Right) {
-            at.Looking = TurnedRight(at.Looking);
-        }
-        draw = at != before;
+    mapView_ = graphics.GetImage(ViewLeft, ViewTop, ViewRight, ViewBottom);
+    status_ = graphics.GetImage(StatusArea.X1, StatusArea.Y1, StatusArea.X2, StatusArea.Y2);
+    match_.emplace(graphics.Screen().Colours);
+    open_ = true;
+    Draw();
+}
+
+void WalkView::Draw() {
+    renderer_.Render(scene_.View, {EyeOfBlock(at_.Column, at_.Row), at_.Looking}, picture_);
+    ShowPicture(editor_.graphics, picture_, *match_);
+    editor_.widgets.ShowStatus(ViewStatus(at_.Column, at_.Row, at_.Looking));
+}
+
+bool WalkView::Key(KeyCode key) {
+    if (!open_ || key == keys::Esc || IsViewKey(key)) return false;
+    const ViewPosition before = at_;
+    if (key == keys::Up || key == keys::Down) {
+        at_ = Walk(editor_.core.level, scene_.View, at_, key == keys::Up ? 1 : -1).value_or(at_);
+    } else if (key == keys::Left) {
+        at_.Looking = TurnedLeft(at_.Looking);
+    } else if (key == keys::Right) {
+        at_.Looking = TurnedRight(at_.Looking);
     }
-    graphics.PutImage(ViewLeft, ViewTop, mapView);
-    graphics.PutImage(bar.X1, bar.Y1, status);
-    map.CursorColumn = at.Column;
-    map.CursorRow = at.Row;
+    if (at_ != before) Draw();
+    return true;
+}
+
+void WalkView::Close() {
+    if (!open_) return;
+    open_ = false;
+    editor_.graphics.PutImage(ViewLeft, ViewTop, mapView_);
+    editor_.graphics.PutImage(StatusArea.X1, StatusArea.Y1, status_);
+    editor_.map.CursorColumn = at_.Column;
+    editor_.map.CursorRow = at_.Row;
+}
+
+void WalkInView(Editor& editor) {
+    WalkView view(editor);
+    while (view.IsOpen() && view.Key(editor.platform.ReadKey())) {
+    }
+    view.Close();
 }
 
 }  // namespace tavrok
