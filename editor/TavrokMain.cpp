@@ -81,9 +81,8 @@ std::string NotABlockPlace(const std::string& text) {
 // The --render request of the options, or the fault of the command line.
 std::string RenderRequestOf(const CommandOptions& options, RenderRequest* request) {
     if (!options.Has("render")) {
-        return options.Has("zoom") || (options.Has("at") && !options.Has("view"))
-                   ? "--zoom and --at go with --render or --view"
-                   : "";
+        if (options.Has("zoom")) return "--zoom goes with --render";
+        return options.Has("at") && !options.Has("view") ? "--at goes with --render or --view" : "";
     }
     if (options.Has("view")) return "--render and --view are two pictures: give one";
     if (options.Operands.size() != 1) return "--render takes a level and one picture file";

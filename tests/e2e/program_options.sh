@@ -44,6 +44,6 @@ rm -f out err
 [ "$(listing)" = "$before" ] || fail "tavrok --help touched its working directory"
 status=0
 run "$tavrok" --zoom 2 || status=$?
-[ "$status" -eq 2 ] && grep -q "go with --render" err || fail "--zoom without --render"
+[ "$status" -eq 2 ] && grep -q "goes with --render" err || fail "--zoom without --render"
 names=$(for program in "$tavrok" "$gridbake" "${others[@]}"; do basename "$program"; done)
 echo "PASS: options of" $names
