@@ -10,8 +10,8 @@
 
 #include "../EditorTestSession.h"
 #include "editor/EditorMain.h"
-#include "editor/UnsavedChanges.h"
 #include "editor/MainLoop.h"
+#include "editor/UnsavedChanges.h"
 #include "editor/panels/Screen.h"
 #include "editor/view/MapView.h"
 
@@ -107,6 +107,31 @@ TEST(WalkView, StartsFacingTheBlocksAngle) {
     walk.session.platform.QueueKey(keys::Esc);
     RunPass(walk.editor, CharKey('v'));
     EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace tavrok::test
+
+namespace tavrok::test {
+namespace {
+
+TEST(WalkView, ALevelThatCannotBeConvertedSaysWhyAndOpensNoView) {
+    WalkSession walk;
+    walk.editor.core.plugins.Entries[0] = "MISSING.PLG";
+    walk.editor.core.plugins.PluginCount = 1;
+    MutableBlockAt(walk.editor.core.level, 20, 25)->Plugin = 1;
+    const Framebuffer before = *walk.session.framebuffer;
+    std::unique_ptr<Framebuffer> during;
+    walk.session.platform.OnKeyboard = [&] {
+        if (!during) during = std::make_unique<Framebuffer>(*walk.session.framebuffer);
+    };
+    walk.session.platform.QueueKey(keys::Esc);  // closes the box
+    RunPass(walk.editor, CharKey('v'));
+    ASSERT_TRUE(during);
+    EXPECT_NE(FirstDifference(*during, before, 0, 0, ScreenWidth - 1, ScreenHeight - 1), "")
+        << "a box says why";
+    EXPECT_EQ(walk.session.platform.PendingKeys(), 0u) << "one key closed it: no view was open";
+    EXPECT_EQ(walk.editor.map.CursorRow, 25);
 }
 
 }  // namespace
