@@ -228,8 +228,7 @@ void MapWriter::WriteFaceLine(const MapPoint& a, const MapPoint& b, const MapPoi
         const auto kept = [](const MapPoint& p) {
             return GeometryPoint{double(p.X), double(p.Y), double(p.Z)};
         };
-        KeptBrush().Planes.push_back(
-            {kept(a), kept(b), kept(c), geometry_->TextureIndex(texture)});
+        KeptBrush().Planes.push_back({kept(a), kept(b), kept(c), geometry_->TextureIndex(texture)});
     }
 }
 
@@ -306,22 +305,28 @@ void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t
     const NumberText ty1 = numbers_.Of(shifted(y1)), ty2 = numbers_.Of(shifted(y2));
     const NumberText tz1 = numbers_.Of(z1), tz2 = numbers_.Of(z2);
     const FaceTail tail(texture, blank, alignment);
-    // "( x y z ) "
-    const auto point = [](char* at, const NumberText& x, const NumberText& y, const NumberText& z) {
-        *at = '(';
-        return Put(z.CopyTo(y.CopyTo(x.CopyTo(at + 1))), " ) ");
-    };
-    char* at = Room(6 + 6 * (3 * PointRoom + tail.Size()) + FaceTail::Width);
+    // The eight corners' texts "( x y z ) ", each made once and copied whole into its faces.
+    constexpr std::size_t CornerWidth = 48;
+    static_assert(CornerWidth >= 1 + 2 * NumberRoom + NumberText::Width + 3);
+    std::array<std::array<char, CornerWidth>, 8> corners;
+    std::array<std::size_t, 8> cornerSizes;
+    for (std::size_t c = 0; c < 8; ++c) {
+        char* text = corners[c].data();
+        *text = '(';
+        char* end = (c & 4 ? tz2 : tz1)
+                        .CopyTo((c & 2 ? ty2 : ty1).CopyTo((c & 1 ? tx2 : tx1).CopyTo(text + 1)));
+        end = Put(end, " ) ");
+        cornerSizes[c] = static_cast<std::size_t>(end - text);
+    }
+    char* at = Room(6 + 6 * (3 * PointRoom + tail.Size()) + CornerWidth + FaceTail::Width);
     at = PutLineEnd(Put(at, "{"));
-    const auto face = [&](std::size_t f) {
-        const auto corner = [&](std::size_t i) {
-            const uint8_t c = BoxFaceCorners[f][i];
-            at = point(at, (c & 1) ? tx2 : tx1, (c & 2) ? ty2 : ty1, (c & 4) ? tz2 : tz1);
-        };
-        corner(0), corner(1), corner(2);
+    for (const auto& face : BoxFaceCorners) {
+        for (const uint8_t c : face) {
+            std::memcpy(at, corners[c].data(), CornerWidth);
+            at += cornerSizes[c];
+        }
         at = tail.CopyTo(at);
-    };
-    face(0), face(1), face(2), face(3), face(4), face(5);
+    }
     Added(PutLineEnd(Put(at, "}")));
 }
 
