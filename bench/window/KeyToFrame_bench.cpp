@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "core/LevelFile.h"
 #include "editor/EditorMain.h"
 #include "editor/MainLoop.h"
 #include "editor/UnsavedChanges.h"
@@ -165,10 +166,18 @@ const SDL_Event Down = KeyDown(SDL_SCANCODE_DOWN, SDLK_DOWN);
 
 // V's walk: a step ahead and back, or a turn right and left, from the key event to the first
 // frame of the 3D view shown after it.
+// In the full keep level, from the middle of its centre hall.
 void BM_WalkStep(benchmark::State& state, std::vector<SDL_Event> keys) {
     WindowEditor* window = SharedEditor(state);
     if (window == nullptr) return;
-    window->editor->map.CursorColumn = window->editor->map.CursorRow = 20;
+    Level& level = window->editor->core.level;
+    const auto saved = std::make_unique<Level>(level);
+    const std::string keep = std::string(TAVROK_EXAMPLES) + "/levels/keep.lev";
+    if (LoadLevel(level, window->editor->core.plugins, keep) != LoadResultLoaded) {
+        state.SkipWithError(("cannot read " + keep).c_str());
+        return;
+    }
+    window->editor->map.CursorColumn = window->editor->map.CursorRow = 25;
     RunPass(*window->editor, keys::None);
     WalkView view(*window->editor);
     window->platform->DelayMs(0);
@@ -193,6 +202,7 @@ void BM_WalkStep(benchmark::State& state, std::vector<SDL_Event> keys) {
                                static_cast<double>(SDL_GetPerformanceFrequency()));
     }
     view.Close();
+    level = *saved;
     RunPass(*window->editor, keys::None);
 }
 BENCHMARK_CAPTURE(BM_WalkStep, AheadAndBack, {Up, Down})
