@@ -54,11 +54,14 @@ int RenderLevelScreen(const RenderRequest& request, Graphics& graphics, std::ost
         return 1;
     }
     SetView(editor, request);
-    const std::string png = FramebufferToPng(graphics.Screen());
-    const SafeWriteResult written = png.empty() ? SafeWriteResult{SafeWriteStage::Write, 0}
-                                                : SafeWriteFile(request.PicturePath, png);
+    return WritePicture(request.PicturePath, FramebufferToPng(graphics.Screen()), err);
+}
+
+int WritePicture(const std::string& path, const std::string& png, std::ostream& err) {
+    const SafeWriteResult written =
+        png.empty() ? SafeWriteResult{SafeWriteStage::Write, 0} : SafeWriteFile(path, png);
     if (!written.Ok()) {
-        err << "tavrok: cannot write " << request.PicturePath << ": "
+        err << "tavrok: cannot write " << path << ": "
             << (png.empty() ? std::string("the PNG encoder failed") : FileErrorText(written.Error))
             << '\n';
         return 1;

@@ -26,4 +26,8 @@ struct RenderRequest {
 // or a picture that cannot be written, with the reason on err.
 int RenderLevelScreen(const RenderRequest& request, Graphics& graphics, std::ostream& err);
 
+// The PNG bytes written to the picture file through the safe save: 0, or 1 with the file and
+// the reason on err (an empty png is the encoder's failure).
+int WritePicture(const std::string& path, const std::string& png, std::ostream& err);
+
 }  // namespace tavrok

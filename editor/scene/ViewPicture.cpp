@@ -5,7 +5,7 @@
 #include "core/FileError.h"
 #include "core/LevelCore.h"
 #include "core/LevelFile.h"
-#include "core/SafeFileWrite.h"
+#include "editor/RenderScreen.h"
 #include "editor/scene/LevelScene.h"
 #include "platform/PngImage.h"
 
@@ -56,16 +56,8 @@ int DrawViewPicture(const ViewRequest& request, std::ostream& err) {
     SceneRenderer renderer;
     renderer.Render(scene.View, {EyeOfBlock(position.Column, position.Row), position.Looking},
                     picture);
-    const std::string png = EncodeRgbPng(picture.Pixels, picture.Width, picture.Height);
-    const SafeWriteResult written = png.empty() ? SafeWriteResult{SafeWriteStage::Write, 0}
-                                                : SafeWriteFile(request.PicturePath, png);
-    if (!written.Ok()) {
-        err << "tavrok: cannot write " << request.PicturePath << ": "
-            << (png.empty() ? std::string("the PNG encoder failed") : FileErrorText(written.Error))
-            << '\n';
-        return 1;
-    }
-    return 0;
+    return WritePicture(request.PicturePath,
+                        EncodeRgbPng(picture.Pixels, picture.Width, picture.Height), err);
 }
 
 }  // namespace tavrok
