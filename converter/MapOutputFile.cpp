@@ -20,6 +20,13 @@ FileOutputBuffer::int_type FileOutputBuffer::overflow(int_type c) {
     return traits_type::not_eof(c);
 }
 
+std::streamsize FileOutputBuffer::xsputn(const char* text, std::streamsize count) {
+    if (count < static_cast<std::streamsize>(buffer_.size()))
+        return std::streambuf::xsputn(text, count);
+    if (!Drain() || !file_.Write({text, static_cast<std::size_t>(count)})) return 0;
+    return count;
+}
+
 int FileOutputBuffer::sync() { return Drain() ? 0 : -1; }
 
 namespace {

@@ -22,6 +22,9 @@ class FileOutputBuffer : public std::streambuf {
 
   protected:
     int_type overflow(int_type c) override;
+    // A piece as large as the buffer goes to the file as it is, after what the buffer holds:
+    // the map writer hands on its text in such pieces, which a copy would only delay.
+    std::streamsize xsputn(const char* text, std::streamsize count) override;
     int sync() override;
 
   private:

@@ -182,12 +182,12 @@ void WriteSample(MapWriter& writer, int count) {
 TEST(MapWriter, HeldTextGoesOutInLargePiecesAndWholeOnRelease) {
     std::ostringstream direct;
     MapWriter directWriter(direct);
-    WriteSample(directWriter, 1000);  // several times the writer's buffer
+    WriteSample(directWriter, 5000);  // several times the writer's buffer
 
     std::ostringstream held;
     MapWriter writer(held);
     MapWriter::Hold hold(writer);
-    WriteSample(writer, 1000);
+    WriteSample(writer, 5000);
     EXPECT_GT(held.str().size(), 0u);  // full buffers went out on the way
     EXPECT_LT(held.str().size(), direct.str().size());
     hold.Release();
@@ -197,7 +197,7 @@ TEST(MapWriter, HeldTextGoesOutInLargePiecesAndWholeOnRelease) {
 }
 
 TEST(MapWriter, RefusedHeldWriteThrowsOnReleaseOrWhenTheBufferFills) {
-    for (const int count : {1, 1000}) {
+    for (const int count : {1, 5000}) {
         test::FullDiskBuffer buffer(100);
         std::ostream out(&buffer);
         MapWriter writer(out);
