@@ -43,7 +43,8 @@ constexpr std::string_view HelpText =
     "  --version                show the version and exit\n"
     "\n"
     "Exit status: 0 after a confirmed quit or a written picture; 1 a fatal error, no\n"
-    "display or a picture that cannot be written; 2 a bad option.\n";
+    "display, a level that cannot be read or a picture that cannot be written; 2 a bad\n"
+    "option.\n";
 
 constexpr KnownOption TavrokKnownOptions[] = {{"render", true}, {"zoom", true},   {"at", true},
                                               {"view", true},   {"facing", true}, {"size", true}};
