@@ -134,8 +134,7 @@ void MapWriter::EndEntity() { WriteLine("}"); }
 
 void MapWriter::BeginBrush() {
     WriteLine("{");
-    if (geometry_ && !geometry_->Entities.empty())
-        geometry_->Entities.back().Brushes.emplace_back();
+    if (geometry_) KeptEntity().Brushes.emplace_back();
 }
 
 void MapWriter::EndBrush() { WriteLine("}"); }
@@ -146,15 +145,19 @@ void MapWriter::WriteKeyLine(std::string_view preparedLine, std::string_view key
     if (geometry_) KeepKey(key, std::string(value));
 }
 
+// What is written outside any entity (only tests do) goes to a first one.
+MapEntity& MapWriter::KeptEntity() {
+    if (geometry_->Entities.empty()) geometry_->Entities.emplace_back();
+    return geometry_->Entities.back();
+}
+
 void MapWriter::KeepKey(std::string_view key, std::string value) {
-    if (geometry_->Entities.empty()) return;  // a key outside an entity: nothing holds it
     for (char& c : value) c = QuotedCharacters[static_cast<unsigned char>(c)];
-    geometry_->Entities.back().Keys.emplace_back(std::string(key), std::move(value));
+    KeptEntity().Keys.emplace_back(std::string(key), std::move(value));
 }
 
 MapBrush& MapWriter::KeptBrush() {
-    if (geometry_->Entities.empty()) geometry_->Entities.emplace_back();
-    std::vector<MapBrush>& brushes = geometry_->Entities.back().Brushes;
+    std::vector<MapBrush>& brushes = KeptEntity().Brushes;
     if (brushes.empty()) brushes.emplace_back();
     return brushes.back();
 }
@@ -278,8 +281,7 @@ constexpr uint8_t BoxFaceCorners[6][3] = {{6, 7, 5}, {7, 3, 1}, {3, 2, 0},
 
 void MapWriter::KeepBox(int64_t x1, int64_t y1, int64_t z1, int64_t x2, int64_t y2, int64_t z2,
                         std::string_view texture) {
-    if (geometry_->Entities.empty()) geometry_->Entities.emplace_back();
-    MapBrush& brush = geometry_->Entities.back().Brushes.emplace_back();
+    MapBrush& brush = KeptEntity().Brushes.emplace_back();
     const int index = geometry_->TextureIndex(texture);
     const double xs[2] = {double(x1), double(x2)}, ys[2] = {double(y1), double(y2)},
                  zs[2] = {double(z1), double(z2)};

@@ -140,6 +140,7 @@ class MapWriter {
     char* PutPoint(char* at, const MapPoint& point);
     // What the geometry keeps of each call; only called while it is kept.
     void KeepKey(std::string_view key, std::string value);
+    MapEntity& KeptEntity();
     MapBrush& KeptBrush();
     void KeepBox(int64_t x1, int64_t y1, int64_t z1, int64_t x2, int64_t y2, int64_t z2,
                  std::string_view texture);

@@ -17,6 +17,7 @@
 
 #include "core/FileError.h"
 #include "core/Settings.h"
+#include "core/Text.h"
 
 namespace tavrok {
 
@@ -33,20 +34,10 @@ constexpr std::string_view LockExtension = ".lock";
 
 int ErrnoOr(int fallback) { return errno != 0 ? errno : fallback; }
 
-// FNV-1a, 64 bits: the same path gives the same name in every run.
-uint64_t PathHash(std::string_view path) {
-    uint64_t hash = 14695981039346656037ull;
-    for (const char c : path) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 std::string HashText(std::string_view absolutePath) {
     static constexpr char Hex[] = "0123456789abcdef";
     std::string hash(HashDigits, '0');
-    uint64_t value = PathHash(absolutePath);
+    uint64_t value = StableHash(absolutePath);  // the same path, the same name
     for (std::size_t i = HashDigits; i-- > 0; value >>= 4) hash[i] = Hex[value & 15];
     return hash;
 }

@@ -28,6 +28,15 @@ std::string GetWord(std::string_view text, int n) {
     return std::string(text.substr(start, end == std::string_view::npos ? end : end - start));
 }
 
+uint64_t StableHash(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)

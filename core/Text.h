@@ -1,5 +1,6 @@
 #pragma once
 // Small text and path helpers shared by the programs.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ std::string GetWord(std::string_view text, int n);
 std::string UpperCase(std::string_view text);
 // True when the texts are equal without regard to letter case (ASCII letters, as DOS compared).
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+// FNV-1a, 64 bits: the same text gives the same number in every run and on every machine.
+uint64_t StableHash(std::string_view text);
 // Decimal text to a whole number: leading blanks skipped, 0 when the rest is not a number.
 long TextToNumber(std::string_view text);
 

@@ -10,30 +10,10 @@ namespace {
 
 using Point = GeometryPoint;
 
-Point operator-(const Point& a, const Point& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-Point operator+(const Point& a, const Point& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-Point operator*(const Point& a, double s) { return {a.X * s, a.Y * s, a.Z * s}; }
-double Dot(const Point& a, const Point& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-Point Cross(const Point& a, const Point& b) {
-    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
-}
-
 constexpr double Epsilon = 1e-6;      // how far off a plane a point may lie and still be on it
 constexpr double HalfSide = 1 << 22;  // of the first square: wider than any map
 
-struct Plane {
-    Point Normal;
-    double Distance = 0;
-};
-
-// The plane of a face line; nullopt-like (a zero normal) for three points on one line.
-Plane PlaneOf(const MapPlane& plane) {
-    const Point n = Cross(plane.A - plane.B, plane.C - plane.B);
-    const double length = std::sqrt(Dot(n, n));
-    if (!(length > Epsilon)) return {};
-    const Point unit = n * (1 / length);
-    return {unit, Dot(unit, plane.B)};
-}
+using Plane = BrushPlane;
 
 // A square of HalfSide around the point of the plane nearest the origin, turned so that its
 // corners run anticlockwise seen from the side the normal points to.
@@ -71,17 +51,29 @@ double Snapped(double value) {
 
 }  // namespace
 
-std::vector<BrushFace> FacesOfBrush(const MapBrush& brush) {
-    std::vector<Plane> planes;
+BrushPlane PlaneOf(const MapPlane& plane) {
+    const Point n = Cross(plane.A - plane.B, plane.C - plane.B);
+    const double length = std::sqrt(Dot(n, n));
+    if (!(length > Epsilon)) return {};
+    const Point unit = n * (1 / length);
+    return {unit, Dot(unit, plane.B)};
+}
+
+std::vector<BrushPlane> PlanesOf(const MapBrush& brush) {
+    std::vector<BrushPlane> planes;
     planes.reserve(brush.Planes.size());
     for (const MapPlane& plane : brush.Planes) planes.push_back(PlaneOf(plane));
+    return planes;
+}
+
+std::vector<BrushFace> FacesOfBrush(const MapBrush& brush) {
+    const std::vector<Plane> planes = PlanesOf(brush);
     std::vector<BrushFace> faces;
     for (std::size_t i = 0; i < planes.size(); ++i) {
-        if (Dot(planes[i].Normal, planes[i].Normal) == 0) continue;
+        if (!planes[i].IsPlane()) continue;
         std::vector<Point> polygon = LargeSquare(planes[i]);
         for (std::size_t j = 0; j < planes.size() && polygon.size() >= 3; ++j) {
-            if (j != i && Dot(planes[j].Normal, planes[j].Normal) != 0)
-                polygon = ClipBehind(polygon, planes[j]);
+            if (j != i && planes[j].IsPlane()) polygon = ClipBehind(polygon, planes[j]);
         }
         // Corners closer than the tolerance are one.
         std::vector<Point> points;

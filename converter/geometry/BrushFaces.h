@@ -15,6 +15,17 @@ struct BrushFace {
     int Texture = 0;
 };
 
+// A face line's plane: unit normal out of the brush, and Normal . p for its points; the brush
+// is where Normal . p <= Distance for all its planes. Three points on one line give no plane
+// (a zero normal).
+struct BrushPlane {
+    GeometryPoint Normal;
+    double Distance = 0;
+    bool IsPlane() const { return Dot(Normal, Normal) != 0; }
+};
+BrushPlane PlaneOf(const MapPlane& plane);
+std::vector<BrushPlane> PlanesOf(const MapBrush& brush);
+
 // The faces of one brush, in the order of its planes; a plane with three points on one line
 // gives none, and so does a plane that lies wholly outside the others.
 std::vector<BrushFace> FacesOfBrush(const MapBrush& brush);

@@ -21,6 +21,23 @@ struct GeometryPoint {
     friend bool operator==(const GeometryPoint&, const GeometryPoint&) = default;
 };
 
+// Points as vectors, for the faces and the 3D view.
+inline GeometryPoint operator-(const GeometryPoint& a, const GeometryPoint& b) {
+    return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
+}
+inline GeometryPoint operator+(const GeometryPoint& a, const GeometryPoint& b) {
+    return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
+}
+inline GeometryPoint operator*(const GeometryPoint& a, double s) {
+    return {a.X * s, a.Y * s, a.Z * s};
+}
+inline double Dot(const GeometryPoint& a, const GeometryPoint& b) {
+    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
+}
+inline GeometryPoint Cross(const GeometryPoint& a, const GeometryPoint& b) {
+    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
+}
+
 // One face line of a brush: the brush lies on the side away from the normal
 // (first - second) x (third - second).
 struct MapPlane {

@@ -1,6 +1,8 @@
 #include "editor/scene/LevelScene.h"
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "converter/BlockGeometry.h"
 #include "converter/MapWriter.h"
@@ -45,8 +47,25 @@ GeometryPoint EyeOfBlock(int column, int row) {
 }
 
 TextureColours ColoursOfSettings(const Settings& settings) {
-    if (settings.WadFile.empty()) return {};
-    return TextureColours(LoadWadColours(std::string(settings.WadFile.view())));
+    // The colours of the last file read, kept while its name, size and time stay: each V reads
+    // a WAD2 file of megabytes only when it changed.
+    struct Read {
+        std::string Path;
+        std::uintmax_t Size = 0;
+        std::filesystem::file_time_type Time;
+        TextureColours Colours;
+    };
+    static std::optional<Read> last;
+    const std::string path(settings.WadFile.view());
+    if (path.empty()) return {};
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const auto time =
+        error ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, error);
+    if (error) return TextureColours(LoadWadColours(path));  // its reason, as the file gives it
+    if (!last || last->Path != path || last->Size != size || last->Time != time)
+        last = Read{path, size, time, TextureColours(LoadWadColours(path))};
+    return last->Colours;
 }
 
 LevelScene BuildLevelScene(const Level& level, const StyleTable& styles, const Settings& settings,
@@ -59,20 +78,17 @@ LevelScene BuildLevelScene(const Level& level, const StyleTable& styles, const S
 
 namespace {
 
-// Where the segment a + t (b - a), t in 0..1, is inside the brush: the t it enters and leaves.
-bool SegmentEntersBrush(const MapBrush& brush, const GeometryPoint& a, const GeometryPoint& b) {
+// Whether the segment a + t (b - a), t in 0..1, passes through the inside of the brush: where
+// it enters by every plane comes before where it leaves by any.
+bool SegmentEntersBrush(const std::vector<BrushPlane>& planes, const GeometryPoint& a,
+                        const GeometryPoint& b) {
     constexpr double Margin = 1e-6;
     double enter = 0, leave = 1;
-    const GeometryPoint d{b.X - a.X, b.Y - a.Y, b.Z - a.Z};
-    for (const MapPlane& plane : brush.Planes) {
-        const GeometryPoint u{plane.A.X - plane.B.X, plane.A.Y - plane.B.Y, plane.A.Z - plane.B.Z};
-        const GeometryPoint v{plane.C.X - plane.B.X, plane.C.Y - plane.B.Y, plane.C.Z - plane.B.Z};
-        const GeometryPoint n{u.Y * v.Z - u.Z * v.Y, u.Z * v.X - u.X * v.Z, u.X * v.Y - u.Y * v.X};
-        const double length = std::sqrt(n.X * n.X + n.Y * n.Y + n.Z * n.Z);
-        if (length == 0) continue;
-        const double start =
-            (n.X * (a.X - plane.B.X) + n.Y * (a.Y - plane.B.Y) + n.Z * (a.Z - plane.B.Z)) / length;
-        const double along = (n.X * d.X + n.Y * d.Y + n.Z * d.Z) / length;
+    const GeometryPoint d = b - a;
+    for (const BrushPlane& plane : planes) {
+        if (!plane.IsPlane()) continue;
+        const double start = Dot(plane.Normal, a) - plane.Distance;
+        const double along = Dot(plane.Normal, d);
         if (std::fabs(along) < 1e-12) {
             if (start >= -Margin) return false;  // beside the plane, outside all along
             continue;
@@ -90,9 +106,8 @@ bool SegmentEntersBrush(const MapBrush& brush, const GeometryPoint& a, const Geo
 }  // namespace
 
 bool PathIsClear(const Scene& scene, const GeometryPoint& from, const GeometryPoint& to) {
-    for (const MapBrush* brush : scene.Solids) {
-        if (SegmentEntersBrush(*brush, from, to)) return false;
-    }
+    for (const std::vector<BrushPlane>& brush : scene.Solids)
+        if (SegmentEntersBrush(brush, from, to)) return false;
     return true;
 }
 

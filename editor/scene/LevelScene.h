@@ -34,17 +34,12 @@ std::optional<ViewPosition> DefaultViewPosition(const Level& level);
 GeometryPoint EyeOfBlock(int column, int row);
 
 struct LevelScene {
-    LevelScene() = default;
-    LevelScene(const LevelScene&) = delete;
-    LevelScene& operator=(const LevelScene&) = delete;
-    LevelScene(LevelScene&&) = default;  // the scene's pointers stay in the moved geometry
-    LevelScene& operator=(LevelScene&&) = default;
-
     MapGeometry Geometry;
     Scene View;
 };
 
-// The texture colours of the settings' WAD2 file; steady colours when it cannot be read.
+// The texture colours of the settings' WAD2 file; steady colours when it cannot be read. The
+// file is read again only when its name, size or time changed since the last call.
 TextureColours ColoursOfSettings(const Settings& settings);
 
 // Throws ConversionFailure when the converter would fail (a plug-in that cannot be read).

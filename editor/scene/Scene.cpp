@@ -28,9 +28,10 @@ bool IsLiquid(const MapBrush& brush, const MapGeometry& geometry) {
 
 bool IsTrigger(const MapEntity& entity) { return entity.Classname().starts_with("trigger_"); }
 
-// A face that looks upwards, with the rectangle it spans seen from above.
+// A face that looks upwards: its plane and the rectangle it spans seen from above.
 struct FloorFace {
-    const SceneFace* Face;
+    GeometryPoint Normal;
+    double Distance;
     double LowX, HighX, LowY, HighY;
 };
 
@@ -38,7 +39,8 @@ std::vector<FloorFace> FloorFaces(const std::vector<SceneFace>& faces) {
     std::vector<FloorFace> floors;
     for (const SceneFace& face : faces) {
         if (face.Normal.Z < 0.7) continue;
-        FloorFace f{&face, face.Points[0].X, face.Points[0].X, face.Points[0].Y, face.Points[0].Y};
+        const GeometryPoint& first = face.Points[0];
+        FloorFace f{face.Normal, face.Distance, first.X, first.X, first.Y, first.Y};
         for (const GeometryPoint& p : face.Points) {
             f.LowX = std::min(f.LowX, p.X), f.HighX = std::max(f.HighX, p.X);
             f.LowY = std::min(f.LowY, p.Y), f.HighY = std::max(f.HighY, p.Y);
@@ -54,8 +56,7 @@ std::optional<double> FloorBelow(const std::vector<FloorFace>& floors, double x,
     std::optional<double> best;
     for (const FloorFace& f : floors) {
         if (x < f.LowX || x > f.HighX || y < f.LowY || y > f.HighY) continue;
-        const GeometryPoint& n = f.Face->Normal;
-        const double at = (f.Face->Distance - n.X * x - n.Y * y) / n.Z;
+        const double at = (f.Distance - f.Normal.X * x - f.Normal.Y * y) / f.Normal.Z;
         if (at <= z + 0.5 && (!best || at > *best)) best = at;
     }
     return best;
@@ -123,7 +124,7 @@ Scene BuildScene(const MapGeometry& geometry, const TextureColours& colours) {
         if (IsTrigger(entity)) continue;
         for (const MapBrush& brush : entity.Brushes) {
             brushes.push_back(&brush);
-            if (e == 0 && !IsLiquid(brush, geometry)) scene.Solids.push_back(&brush);
+            if (e == 0 && !IsLiquid(brush, geometry)) scene.Solids.push_back(PlanesOf(brush));
         }
     }
     std::vector<Rgb> textureColours;
@@ -134,12 +135,11 @@ Scene BuildScene(const MapGeometry& geometry, const TextureColours& colours) {
         scene.Faces.push_back({std::move(face.Points), face.Normal, face.Distance, colour});
     }
     const std::vector<FloorFace> floors = FloorFaces(scene.Faces);
-    std::vector<SceneBox> boxes;
-    for (const MapEntity& entity : geometry.Entities)
-        if (const auto box = BoxOf(entity, floors)) boxes.push_back(*box);
-    for (const SceneBox& box : boxes) {
-        scene.Boxes.push_back(box);
-        AddBoxFaces(scene, box, static_cast<int>(scene.Boxes.size()) - 1);
+    for (const MapEntity& entity : geometry.Entities) {
+        if (const auto box = BoxOf(entity, floors)) {
+            scene.Boxes.push_back(*box);
+            AddBoxFaces(scene, *box, static_cast<int>(scene.Boxes.size()) - 1);
+        }
     }
     return scene;
 }

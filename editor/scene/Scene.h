@@ -4,6 +4,7 @@
 // the way it faces, and a solid box for each monster, item, weapon, player start and light.
 #include <vector>
 
+#include "converter/geometry/BrushFaces.h"
 #include "converter/geometry/MapGeometry.h"
 #include "editor/scene/SceneColours.h"
 
@@ -31,15 +32,14 @@ struct SceneBox {
 struct Scene {
     std::vector<SceneFace> Faces;
     std::vector<SceneBox> Boxes;
-    // The world's solid brushes, for the walk's "not into a wall".
-    std::vector<const MapBrush*> Solids;
+    // The planes of the world's solid brushes, for the walk's "not into a wall".
+    std::vector<std::vector<BrushPlane>> Solids;
 };
 
 // The brightness of a face by its normal: floors brightest, ceilings darkest, each wall
 // direction its own; a slope in between.
 double DirectionShade(const GeometryPoint& normal);
 
-// The scene keeps pointers into the geometry's brushes: the geometry must outlive it.
 Scene BuildScene(const MapGeometry& geometry, const TextureColours& colours);
 
 }  // namespace tavrok

@@ -2,18 +2,10 @@
 
 #include <cstdint>
 
+#include "core/Text.h"
+
 namespace tavrok {
 namespace {
-
-// FNV-1a over the name in lower case.
-uint32_t NameHash(std::string_view name) {
-    uint32_t hash = 2166136261u;
-    for (const char c : TextureKey(name)) {
-        hash ^= static_cast<uint8_t>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
 
 // A colour of a family: the base, moved by up to `spread` per component by the name's hash.
 Rgb Varied(Rgb base, int spread, uint32_t hash) {
@@ -29,7 +21,7 @@ Rgb Varied(Rgb base, int spread, uint32_t hash) {
 
 Rgb SteadyTextureColour(std::string_view texture) {
     const std::string key = TextureKey(texture);
-    const uint32_t hash = NameHash(key);
+    const auto hash = static_cast<uint32_t>(StableHash(key) >> 32);
     if (key.starts_with("*lava")) return Varied({220, 80, 20}, 15, hash);
     if (key.starts_with("*slime")) return Varied({60, 160, 40}, 15, hash);
     if (key.starts_with("*tele")) return Varied({170, 90, 200}, 15, hash);

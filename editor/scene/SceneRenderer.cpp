@@ -21,10 +21,6 @@ struct Camera {
     double CentreX = 0, CentreY = 0, Focal = 0;
 };
 
-double Dot(const GeometryPoint& a, const GeometryPoint& b) {
-    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
-}
-
 // Draws one face already known to face the eye.
 class FaceFill {
   public:
@@ -39,9 +35,7 @@ class FaceFill {
         bool anyAhead = false, left = true, right = true, above = true, below = true;
         std::array<GeometryPoint, MaxCorners / 2> local;
         for (std::size_t i = 0; i < n; ++i) {
-            const GeometryPoint rel{face.Points[i].X - camera_.Eye.X,
-                                    face.Points[i].Y - camera_.Eye.Y,
-                                    face.Points[i].Z - camera_.Eye.Z};
+            const GeometryPoint rel = face.Points[i] - camera_.Eye;
             local[i] = {Dot(rel, camera_.Right), rel.Z, Dot(rel, camera_.Forward)};
             anyAhead |= local[i].Z > Near;
             // Wholly beyond one side of the 90-degree view: nothing to draw.

@@ -5,6 +5,7 @@
 #include "core/FileError.h"
 #include "core/LevelCore.h"
 #include "core/LevelFile.h"
+#include "core/Text.h"
 #include "editor/RenderScreen.h"
 #include "editor/scene/LevelScene.h"
 #include "platform/PngImage.h"
@@ -12,17 +13,8 @@
 namespace tavrok {
 
 std::optional<Facing> FacingFromWord(std::string_view word) {
-    for (const Facing facing : {Facing::North, Facing::East, Facing::South, Facing::West}) {
-        const std::string_view name = FacingName(facing);
-        if (word.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            const char a = word[i] >= 'A' && word[i] <= 'Z' ? char(word[i] - 'A' + 'a') : word[i];
-            const char b = name[i] >= 'A' && name[i] <= 'Z' ? char(name[i] - 'A' + 'a') : name[i];
-            same &= a == b;
-        }
-        if (same) return facing;
-    }
+    for (const Facing facing : {Facing::North, Facing::East, Facing::South, Facing::West})
+        if (EqualIgnoringCase(word, FacingName(facing))) return facing;
     return std::nullopt;
 }
 

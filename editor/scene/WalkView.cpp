@@ -1,8 +1,12 @@
 #include "editor/scene/WalkView.h"
 
+#include <optional>
+#include <utility>
+
 #include "converter/ConversionFailure.h"
 #include "core/FileError.h"
 #include "core/Text.h"
+#include "editor/commands/KeyTable.h"
 #include "editor/panels/ScreenLayout.h"
 #include "platform/KeyCodes.h"
 
@@ -20,7 +24,18 @@ void ShowPicture(Graphics& graphics, const RgbPicture& picture, const PaletteMat
     }
 }
 
-bool IsViewKey(KeyCode key) { return key == keys::CharKey('v') || key == keys::CharKey('V'); }
+// The keys that open the view (the key table's) close it too.
+// The look-up table of the screen's palette, made again only when the palette changed.
+const PaletteMatch& MatchOf(const Palette& palette) {
+    static std::optional<std::pair<Palette, PaletteMatch>> last;
+    if (!last || last->first != palette) last.emplace(palette, PaletteMatch(palette));
+    return last->second;
+}
+
+bool IsViewKey(KeyCode key) {
+    const KeyBinding* binding = FindKeyBinding(key);
+    return binding != nullptr && binding->Id == Command::WalkView;
+}
 
 // The status bar with the bevel's edge below it.
 constexpr ScreenRect StatusArea{layout::StatusBar.X1, layout::StatusBar.Y1, layout::StatusBar.X2,
@@ -49,7 +64,7 @@ WalkView::WalkView(Editor& editor) : editor_(editor), picture_{ViewPixels, ViewP
     Graphics& graphics = editor.graphics;
     mapView_ = graphics.GetImage(ViewLeft, ViewTop, ViewRight, ViewBottom);
     status_ = graphics.GetImage(StatusArea.X1, StatusArea.Y1, StatusArea.X2, StatusArea.Y2);
-    match_.emplace(graphics.Screen().Colours);
+    match_ = &MatchOf(graphics.Screen().Colours);
     open_ = true;
     Draw();
 }

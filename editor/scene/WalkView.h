@@ -3,8 +3,6 @@
 // map view's frame in the editor's palette. Up walks a block ahead, Down a block back, Left and
 // Right turn; ESC or V give back the map view and the status bar as they were, the cursor on
 // the block the walk ended on. The level is only looked at: nothing of it changes.
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "editor/Editor.h"
@@ -37,7 +35,7 @@ class WalkView {
     LevelScene scene_;
     ViewPosition at_;
     SavedImage mapView_, status_;
-    std::optional<PaletteMatch> match_;
+    const PaletteMatch* match_ = nullptr;
     SceneRenderer renderer_;
     RgbPicture picture_;
 };

@@ -14,10 +14,7 @@ fixtures=$2
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-f8.XXXXXX")
 source "$(dirname "$0")/window_session.sh"
-# A tmux server of our own, on a socket in the work directory, without any user config; it
-# goes before the X server and the work directory.
-tmux_() { tmux -S "$work/tmux.sock" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true; window_session_cleanup' EXIT
+use_tmux
 # The terminal's screen and the editor's standard error with the logs.
 fail() {
     echo "FAIL: $*" >&2

@@ -15,8 +15,7 @@ standins=$4
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-stop.XXXXXX")
 source "$(dirname "$0")/window_session.sh"
-tmux_() { tmux -S "$work/tmux.sock" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true; window_session_cleanup' EXIT
+use_tmux
 fail() {
     echo "FAIL: $*" >&2
     echo "--- terminal:" >&2

@@ -14,6 +14,11 @@ window_session_cleanup() {
 }
 trap window_session_cleanup EXIT
 
+# A tmux server of the run's own, on a socket in the work directory and without any user
+# config; use_tmux makes the EXIT trap end it before the X server and the work directory go.
+tmux_() { tmux -S "$work/tmux.sock" -f /dev/null "$@"; }
+use_tmux() { trap 'tmux_ kill-server 2>/dev/null || true; window_session_cleanup' EXIT; }
+
 fail() {
     echo "FAIL: $*" >&2
     for log in "$work"/xvfb.log "$work"/tavrok.out; do
