@@ -36,9 +36,8 @@ class ToolScreen {
     // Draws the whole screen when anything changed since it was last drawn (or always).
     void Draw(bool always = false);
 
-    // The rows as they stand, oldest first (at most OutputRows), and the status line.
+    // The rows as they stand, oldest first (at most OutputRows).
     const std::deque<std::string>& Rows() const { return rows_; }
-    const std::string& Status() const { return status_; }
 
   private:
     void NewRow();
