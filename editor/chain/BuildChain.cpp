@@ -289,8 +289,8 @@ std::string RunGame(Editor& editor, const TestRun& run) {
 
 // Step 12: deletes, in the DOS suite's order, what the run made; a failed deletion has no
 // further effect. What is in the game directory goes only when this run made the directory,
-// and the directory stays, said so, when the game wrote files of its own there. Then the
-// run's own directory goes with everything the tools wrote in it.
+// and the directory stays, said so, when the game wrote files of its own there. The run's own
+// directory goes with everything the tools wrote in it when TestMap ends.
 void ClearTraces(Editor& editor, const TestRun& run) {
     editor.widgets.ShowNotice("", "Clearing Traces...", "");
     WaitOrKey(editor, ClearingWait_ms);
@@ -307,7 +307,6 @@ void ClearTraces(Editor& editor, const TestRun& run) {
         }
     }
     for (std::string_view extension : RunFiles) RemoveFile(run.Base + std::string(extension));
-    RemoveRunDirectory(run.Temp);
 }
 
 // A leak first, with the block where it leaves the level (the cause comes before what it
@@ -402,8 +401,8 @@ void BuildMapCommand(Editor& editor) {
         ReportNoTempName(editor, level.Error);
         return;
     }
+    const RunDirectoryRemoval removal(level);
     if (SaveForBuild(editor, level.Path)) BuildMap(editor, level.Path, name);
-    RemoveRunDirectory(level);
 }
 
 void TestMapCommand(Editor& editor) {
@@ -471,6 +470,7 @@ bool BuildMap(Editor& editor, const std::string& levelFile, const std::string& m
 }
 
 void TestMap(Editor& editor, const TempName& temp) {
+    const RunDirectoryRemoval removal(temp);
     Widgets& widgets = editor.widgets;
     TestRun run;
     run.Temp = temp;

@@ -30,4 +30,17 @@ TempName MakeTempName(Random& random, std::string_view extension);
 // Removes the run's directory and everything in it; a link in it is removed, never followed.
 void RemoveRunDirectory(const TempName& name);
 
+// Removes the run's directory when the run ends, however it ends: a stop signal unwinds a
+// build or a test run as well as its last notice does.
+class RunDirectoryRemoval {
+  public:
+    explicit RunDirectoryRemoval(const TempName& name) : name_(name) {}
+    ~RunDirectoryRemoval() { RemoveRunDirectory(name_); }
+    RunDirectoryRemoval(const RunDirectoryRemoval&) = delete;
+    RunDirectoryRemoval& operator=(const RunDirectoryRemoval&) = delete;
+
+  private:
+    const TempName& name_;
+};
+
 }  // namespace tavrok

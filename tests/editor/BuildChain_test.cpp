@@ -347,6 +347,21 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"CtrlC", [](Platform&) { RequestStop(SIGINT); }}),
     [](const auto& param_info) { return std::string(param_info.param.Name); });
 
+// SIGTERM while qbsp runs ends the editor's run at once (the editor then keeps the work and
+// ends): qbsp is ended with it and the run's directory is gone all the same.
+TEST_F(BuildChainTest, AStopSignalDuringTheRunLeavesNothingInTemp) {
+    const EnvironmentVariable slow("TAVROK_STANDIN_QBSP", "slow");
+    const auto record = session.platform.OnKeyboard;
+    session.platform.OnKeyboard = [&] {
+        record();
+        if (workspace.Logged("qbsp printed: slow line 2")) RequestStop(SIGTERM);
+    };
+    EXPECT_THROW(TestMapCommand(editor), StopRequested);
+    ClearStopRequest();
+    EXPECT_EQ(workspace.Spawned(), (std::vector<std::string>{"gridbake", "qbsp"}));
+    ExpectNothingLeft();
+}
+
 // A tool that prints 50 MB does not stall the run.
 TEST_F(BuildChainTest, AToolThatPrintsMegabytesDoesNotStall) {
     const EnvironmentVariable flood("TAVROK_STANDIN_QBSP", "flood");
