@@ -61,25 +61,87 @@ class ByteSource {
 class PluginLookup {
   public:
     explicit PluginLookup(const PluginList& plugins) {
-        for (int i = 1; i <= plugins.PluginCount && i <= PluginSlots; ++i)
-            names_[static_cast<std::size_t>(count_++)] = UpperCase(plugins.Name(i));
+        for (int i = 1; i <= plugins.PluginCount && i <= PluginSlots; ++i) {
+            const std::string_view name = plugins.Name(i);
+            Name& kept = names_[static_cast<std::size_t>(count_++)];
+            kept.Length = std::min(name.size(), kept.Upper.size());
+            for (std::size_t j = 0; j < kept.Length; ++j) kept.Upper[j] = Upper(name[j]);
+        }
     }
     uint8_t Find(std::string_view name) const {
-        // No list entry is longer than a list name can be, so a longer name is never found.
-        if (name.empty() || name.size() > PluginName::Capacity) return 0;
-        char upper[PluginName::Capacity];
-        for (std::size_t i = 0; i < name.size(); ++i)
-            upper[i] =
-                name[i] >= 'a' && name[i] <= 'z' ? static_cast<char>(name[i] - 'a' + 'A') : name[i];
-        const std::string_view wanted(upper, name.size());
-        for (int i = 0; i < count_; ++i)
-            if (names_[static_cast<std::size_t>(i)] == wanted) return static_cast<uint8_t>(i + 1);
+        for (int i = 0; i < count_; ++i) {
+            const Name& kept = names_[static_cast<std::size_t>(i)];
+            if (kept.Length != name.size()) continue;
+            std::size_t j = 0;
+            while (j < name.size() && Upper(name[j]) == kept.Upper[j]) ++j;
+            if (j == name.size()) return static_cast<uint8_t>(i + 1);
+        }
         return 0;
     }
 
   private:
-    std::array<std::string, PluginSlots> names_;
+    static char Upper(char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    struct Name {
+        std::array<char, PluginName::Capacity> Upper;
+        std::size_t Length = 0;
+    };
+    std::array<Name, PluginSlots> names_;
     int count_ = 0;
+};
+
+// Plug-in names repeat through a file. The last name met with each first byte (folded to 32
+// places) is kept with its terminator and its list index, so a name met again is known without
+// a search for its end or its place in the list: the 16 bytes from it are compared at once with
+// the kept name and terminator, the bytes beyond them masked off.
+class PluginNameMemo {
+  public:
+    explicit PluginNameMemo(const PluginLookup& lookup) : lookup_(lookup) {}
+
+    // The terminator of the entry's name at `name`, which is not empty; nullptr when the file
+    // ends first. `index` gets the name's place in the list.
+    const uint8_t* Resolve(const uint8_t* name, const uint8_t* end, uint8_t& index) {
+        Known& known = known_[*name % known_.size()];
+        const auto left = static_cast<std::size_t>(end - name);
+        if (known.Length != 0 && left >= Window) {
+            Words bytes;
+            std::memcpy(bytes.data(), name, Window);
+            if (((bytes[0] ^ known.Bytes[0]) & known.Mask[0]) == 0 &&
+                ((bytes[1] ^ known.Bytes[1]) & known.Mask[1]) == 0) {
+                index = known.Index;
+                return name + known.Length;
+            }
+        }
+        const auto* terminator =
+            static_cast<const uint8_t*>(std::memchr(name, TextTerminator, left));
+        if (!terminator) return nullptr;
+        const auto length = static_cast<std::size_t>(terminator - name);
+        index = lookup_.Find(std::string_view(reinterpret_cast<const char*>(name), length));
+        if (length < Window) {
+            std::array<uint8_t, Window> bytes{};
+            std::array<uint8_t, Window> mask{};
+            std::memcpy(bytes.data(), name, length + 1);
+            std::fill_n(mask.begin(), length + 1, uint8_t{0xFF});
+            std::memcpy(known.Bytes.data(), bytes.data(), Window);
+            std::memcpy(known.Mask.data(), mask.data(), Window);
+            known.Length = length;
+            known.Index = index;
+        }
+        return terminator;
+    }
+
+  private:
+    static constexpr std::size_t Window = 16;
+    using Words = std::array<uint64_t, Window / 8>;
+    struct Known {
+        Words Bytes{};           // the name and its terminator, then zeros
+        Words Mask{};            // all ones over the name and its terminator
+        std::size_t Length = 0;  // 0: nothing kept
+        uint8_t Index = 0;
+    };
+    const PluginLookup& lookup_;
+    std::array<Known, 32> known_{};
 };
 
 // A block entry holds the bytes of block positions 0..9 and 12..14, which the Block record
@@ -90,27 +152,29 @@ static_assert(sizeof(Block) == 15 && offsetof(Block, TargetY) == 9 &&
 // The block entries of a file into the grid, one after another. Plain pointers into the bytes
 // keep this loop, run for every block, tight.
 bool ReadBlocks(ByteSource& in, std::span<Block> blocks, const PluginLookup& plugins) {
+    PluginNameMemo names(plugins);
     const std::span<const uint8_t> rest = in.Rest();
     const uint8_t* at = rest.data();
     const uint8_t* const end = at + rest.size();
+    // The last place an entry without a plug-in name, 14 bytes, can start.
+    if (rest.size() < 14) return blocks.empty();
+    const uint8_t* const lastStart = end - 14;
     for (Block& block : blocks) {
-        if (end - at < 14) return false;  // an entry without a plug-in name takes 14 bytes
-        const uint8_t* name = at + 10;
-        const auto* terminator =
-            *name == TextTerminator
-                ? name
-                : static_cast<const uint8_t*>(
-                      std::memchr(name, TextTerminator, static_cast<std::size_t>(end - name)));
-        if (!terminator || end - terminator < 4) return false;
+        if (at > lastStart) return false;
         auto* bytes = reinterpret_cast<uint8_t*>(&block);
         std::memcpy(bytes, at, 10);
-        // Bound by name: the index is the plug-in's place in today's list; one no longer
-        // there is 0.
-        block.Plugin =
-            terminator == name
-                ? 0
-                : plugins.Find(std::string_view(reinterpret_cast<const char*>(name),
-                                                static_cast<std::size_t>(terminator - name)));
+        const uint8_t* name = at + 10;
+        if (*name == TextTerminator) [[likely]] {
+            // The terminator and the three bytes after it land on positions 11..14; position 11
+            // is then cleared with the plug-in.
+            std::memcpy(bytes + 11, name, 4);
+            block.Plugin = 0;
+            block.Reserved11 = 0;
+            at += 14;
+            continue;
+        }
+        const uint8_t* terminator = names.Resolve(name, end, block.Plugin);
+        if (!terminator || end - terminator < 4) return false;
         block.Reserved11 = 0;
         std::memcpy(bytes + 12, terminator + 1, 3);
         at = terminator + 4;
@@ -230,40 +294,11 @@ LoadResult LoadLevelFromBytes(Level& level, const PluginList& plugins,
     return result;
 }
 
-namespace {
-// The bytes of a file in one read where it fits the first buffer; errno on failure.
-struct FileBytes {
-    std::unique_ptr<uint8_t[]> Data;
-    std::size_t Size = 0;
-    int Error = 0;
-};
-
-FileBytes ReadFileBytes(const std::string& path) {
-    FileBytes file;
-    errno = 0;
-    const OpenedFile opened = OpenRegularFile(path);
-    if (!opened.File) return {nullptr, 0, opened.Error};
-    std::FILE* in = opened.File.get();
-    std::size_t capacity = std::size_t{1} << 16;
-    file.Data = std::make_unique_for_overwrite<uint8_t[]>(capacity);
-    for (;;) {
-        file.Size += std::fread(file.Data.get() + file.Size, 1, capacity - file.Size, in);
-        if (std::ferror(in)) return {nullptr, 0, errno ? errno : EIO};
-        if (file.Size < capacity) return file;
-        if (capacity >= MaxFileBytes) return {nullptr, 0, EFBIG};
-        auto larger = std::make_unique_for_overwrite<uint8_t[]>(capacity * 2);
-        std::memcpy(larger.get(), file.Data.get(), file.Size);
-        file.Data = std::move(larger);
-        capacity *= 2;
-    }
-}
-}  // namespace
-
 LoadResult LoadLevel(Level& level, const PluginList& plugins, const std::string& path) {
-    const FileBytes file = ReadFileBytes(path);
+    const FileContents file = ReadRegularFile(path, MaxFileBytes);
     // DOS's I/O error code plus one; errno values stay well below our own two codes.
-    if (!file.Data) return static_cast<LoadResult>(std::clamp(file.Error + 1, 2, 253));
-    return LoadLevelFromBytes(level, plugins, std::span(file.Data.get(), file.Size));
+    if (!file.Bytes) return static_cast<LoadResult>(std::clamp(file.Error + 1, 2, 253));
+    return LoadLevelFromBytes(level, plugins, std::span(file.Bytes.get(), file.Size));
 }
 
 std::string LoadProblemText(LoadResult result) {

@@ -3,6 +3,7 @@
 // FIFO's open would wait for a writer for ever, and a device or a directory is no file of the
 // suite. The name is looked at before it is opened, the open itself never waits, and the
 // opened descriptor is looked at again, since the name may have changed in between.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -30,6 +31,21 @@ struct OpenedFile {
 enum class FileOwner { Anyone, OwnOnly };
 
 OpenedFile OpenRegularFile(const std::string& path, FileOwner owner = FileOwner::Anyone);
+
+// A whole regular file, opened by the same rules as OpenRegularFile and read with plain reads
+// into memory: in two reads where its size holds, so a file costs no more to read than its open
+// and its bytes.
+struct FileContents {
+    std::unique_ptr<uint8_t[]> Bytes;  // null on failure
+    std::size_t Size = 0;
+    // On failure OpenRegularFile's error code, EFBIG for a file larger than the limit, or the
+    // read's errno.
+    int Error = 0;
+    bool Opened = false;  // false when it failed before a byte could be read
+};
+
+FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                             FileOwner owner = FileOwner::Anyone);
 
 // True when the path names a file (through a link, the file it points at) that the user may
 // not write: without write permission for the user, and for the superuser, who may write

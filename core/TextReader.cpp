@@ -77,29 +77,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path, FileReadError*
         errno = code;
         return std::nullopt;
     };
-    const OpenedFile opened = OpenRegularFile(path, owner);
-    // A directory, a FIFO or a device is there but cannot be read as a file.
-    if (!opened.File)
-        return fail(opened.Error == EISDIR || opened.Error == NotRegularFileError
+    const FileContents file = ReadRegularFile(path, MaxFileBytes, owner);
+    // A directory, a FIFO or a device is there but cannot be read as a file, as is a file whose
+    // read fails.
+    if (!file.Bytes)
+        return fail(file.Opened || file.Error == EISDIR || file.Error == NotRegularFileError
                         ? FileReadError::ReadFailed
                         : FileReadError::CannotOpen,
-                    opened.Error);
-    std::FILE* file = opened.File.get();
-    // One read of the whole file where its size is known; a file that grows meanwhile is read
-    // on to its end.
-    std::string text;
-    std::size_t chunk =
-        opened.Size < MaxFileBytes ? static_cast<std::size_t>(opened.Size) + 1 : 4096;
-    for (std::size_t got = 0;; chunk = 65536) {
-        const std::size_t old = text.size();
-        if (old + chunk > MaxFileBytes + 1) chunk = MaxFileBytes + 1 - old;
-        text.resize(old + chunk);
-        got = std::fread(text.data() + old, 1, chunk, file);
-        text.resize(old + got);
-        if (text.size() > MaxFileBytes) return fail(FileReadError::ReadFailed, EFBIG);
-        if (got < chunk) break;
-    }
-    if (std::ferror(file)) return fail(FileReadError::ReadFailed, errno ? errno : EIO);
+                    file.Error);
+    std::string text(reinterpret_cast<const char*>(file.Bytes.get()), file.Size);
     if (error) *error = FileReadError::None;
     return text;
 }

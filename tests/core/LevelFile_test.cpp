@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "FileKinds.h"
@@ -12,6 +14,7 @@
 #include "FullDiskBuffer.h"
 #include "TempDir.h"
 #include "core/FileError.h"
+#include "core/Text.h"
 
 namespace tavrok {
 namespace {
@@ -173,6 +176,41 @@ TEST(LoadLevel, NameLongerThanAnyListNameIsNotFound) {
     Level loaded = DefaultLevel();
     ASSERT_EQ(Load(loaded, Plugins({"ABCDEFGH.PLG"}), ToBytes(bytes)), LoadResultLoaded);
     EXPECT_EQ(loaded.Grid[5].Plugin, 0);
+}
+
+// Names are bound by name however they repeat through the file: names sharing a first letter,
+// names that differ only in case or only after their first letters, every list slot in use, and
+// a named block at the very end of the grid, where fewer than 16 bytes follow the name.
+TEST(LoadLevel, EveryBlockIsBoundToItsOwnNameWhateverCameBefore) {
+    const std::vector<std::string> stored = {"A.PLG",        "a.plg",        "AB.PLG", "AC.PLG",
+                                             "ABCDEFGH.PLG", "AbCdEfGh.PlG", "B.PLG",  "Q.PLG",
+                                             "q.PLG",        "ZZZZZZZZ.PLG", "A",      "1.PLG"};
+    PluginList saveList;
+    for (const std::string& name : stored) saveList.Entries[saveList.PluginCount++] = name;
+    // Today's list: upper case, another order, some names gone, the rest of the slots filled.
+    PluginList today = Plugins({"ZZZZZZZZ.PLG", "AC.PLG", "A.PLG", "Q.PLG", "ABCDEFGH.PLG", "A"});
+    for (int i = today.PluginCount; i < PluginSlots; ++i)
+        today.Entries[today.PluginCount++] = "X" + std::to_string(i) + ".PLG";
+    const std::map<std::string, int> expected = {
+        {"A.PLG", 3}, {"AB.PLG", 0}, {"AC.PLG", 2}, {"ABCDEFGH.PLG", 5}, {"ZZZZZZZZ.PLG", 1},
+        {"B.PLG", 0}, {"Q.PLG", 4},  {"A", 6},      {"1.PLG", 0}};
+
+    Level saved = DefaultLevel();
+    for (int i = 0; i < BlockCount; ++i) {
+        // Every third block, in an order that keeps changing which name comes after which.
+        if (i % 3 != 0 && i != BlockCount - 1) continue;
+        saved.Grid[static_cast<std::size_t>(i)].Plugin =
+            static_cast<uint8_t>(1 + (i * 7 + i / 11) % saveList.PluginCount);
+    }
+    Level loaded = DefaultLevel();
+    ASSERT_EQ(Load(loaded, today, ToBytes(LevelToBytes(saved, saveList))), LoadResultLoaded);
+    for (int i = 0; i < BlockCount; ++i) {
+        const int was = saved.Grid[static_cast<std::size_t>(i)].Plugin;
+        const int want = was == 0 ? 0 : expected.at(UpperCase(saveList.Name(was)));
+        ASSERT_EQ(loaded.Grid[static_cast<std::size_t>(i)].Plugin, want)
+            << "block " << i << " named " << saveList.Name(was);
+    }
+    EXPECT_NE(loaded.Grid[BlockCount - 1].Plugin, 0);
 }
 
 TEST(LoadLevel, ReservedByte11IsClearedAndNotStored) {
