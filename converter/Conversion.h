@@ -2,7 +2,9 @@
 // The run state of one conversion: the level-core structures the converter holds for its run,
 // the map being written, the random generator and the plug-in mode. Every piece writer of the
 // brush and entity passes takes it by reference.
+#include <bitset>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -64,6 +66,9 @@ struct Conversion {
     BlockLayout placedLayout;
     // Monsters moved out of a doorway wholly into a neighbour block this run.
     std::vector<MovedFootprint> movedIn;
+    // The blocks with a block special, a piece or a trap in the 3 x 3 around them, found at the
+    // first placement of the run: entity placement looks at no other block's neighbours.
+    std::optional<std::bitset<BlockCount>> nearFixtures;
 };
 
 }  // namespace tavrok

@@ -1,6 +1,7 @@
 #include "EntityPlacement.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 #include <vector>
 
@@ -261,31 +262,40 @@ class BlockPlacer {
     std::vector<Placed> placed_;
 };
 
+// Every block with a block special, a piece or a trap marks the 3 x 3 around it.
+std::bitset<BlockCount> BlocksNearFixtures(const Level& level) {
+    std::bitset<BlockCount> near;
+    for (int y = 1; y <= GridSize; ++y) {
+        for (int x = 1; x <= GridSize; ++x) {
+            const Block& b = BlockAt(level, x, y);
+            if (!IsBlockSpecial(b.Object) && b.Architecture == 0 && b.Baddie == 0) continue;
+            for (int ny = std::max(y - 1, 1); ny <= std::min(y + 1, GridSize); ++ny)
+                for (int nx = std::max(x - 1, 1); nx <= std::min(x + 1, GridSize); ++nx)
+                    near.set(static_cast<std::size_t>((ny - 1) * GridSize + nx - 1));
+        }
+    }
+    return near;
+}
+
 // True when an entity of the block may stand in something: two of the block's entities must
 // stand apart (the explosive box, the actor and the items, which may lie together, as one), or
 // a piece that writes solid brushes (a door, teleporter, button, architecture piece or trap)
 // stands on it or on a neighbour. Entities alone at their writers' places in plain rooms (an
 // actor at the centre, health packs around it) are clear of their walls, floors and ceilings.
-bool MayNeedAMove(const Level& level, int x, int y) {
-    const Block& block = BlockAt(level, x, y);
+bool MayNeedAMove(Conversion& run, int x, int y) {
+    const Block& block = BlockAt(run.level, x, y);
     const bool items = !HealthPacks(block.Object).empty() || !ItemClassname(block.Object).empty();
     const int apart = (block.Architecture == architecture_code::ExplosiveBox ? 1 : 0) +
                       (ActorClassname(block.Entity).empty() ? 0 : 1) + (items ? 1 : 0);
     if (apart >= 2) return true;
-    for (int ny = y - 1; ny <= y + 1; ++ny) {
-        for (int nx = x - 1; nx <= x + 1; ++nx) {
-            if (!OnGrid(nx, ny)) continue;
-            const Block& b = BlockAt(level, nx, ny);
-            if (IsBlockSpecial(b.Object) || b.Architecture != 0 || b.Baddie != 0) return true;
-        }
-    }
-    return false;
+    if (!run.nearFixtures) run.nearFixtures = BlocksNearFixtures(run.level);
+    return (*run.nearFixtures)[static_cast<std::size_t>((y - 1) * GridSize + x - 1)];
 }
 
 BlockLayout JudgeBlockEntities(Conversion& run, int x, int y) {
     BlockLayout layout;
     const Block& block = BlockAt(run.level, x, y);
-    if (!MayNeedAMove(run.level, x, y)) return layout;
+    if (!MayNeedAMove(run, x, y)) return layout;
     const int32_t cx = BlockUnits * x + BlockUnits / 2, cy = BlockUnits * y + BlockUnits / 2;
     std::vector<Placed> entities;
     if (block.Architecture == architecture_code::ExplosiveBox) {

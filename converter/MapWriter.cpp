@@ -71,16 +71,20 @@ std::string KeyValueLine(std::string_view key, std::string_view value) {
 MapWriter::MapWriter(std::ostream& out) : out_(out) {}
 
 char* MapWriter::Room(std::size_t size) {
-    if (used_ + size + Slack > buffer_.size()) {
+    if (used_ + size + Slack > capacity_) {
         HandOn();
-        // Taken at the first text: a writer that only records boxes never needs it.
-        if (size + Slack > buffer_.size()) buffer_.resize(std::max(ChunkSize, size + Slack));
+        // Taken at the first text: a writer that only records boxes never needs it. What it
+        // held is never read before it is written, so it is not cleared.
+        if (size + Slack > capacity_) {
+            capacity_ = std::max(ChunkSize, size + Slack);
+            buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+        }
     }
-    return buffer_.data() + used_;
+    return buffer_.get() + used_;
 }
 
 void MapWriter::Added(char* end) {
-    used_ = static_cast<std::size_t>(end - buffer_.data());
+    used_ = static_cast<std::size_t>(end - buffer_.get());
     if (!holding_) HandOn();
 }
 
@@ -89,7 +93,7 @@ void MapWriter::HandOn() {
     used_ = 0;
     if (size == 0) return;
     // Straight to the stream's buffer, in one piece.
-    if (!out_ || out_.rdbuf()->sputn(buffer_.data(), size) != size) {
+    if (!out_ || out_.rdbuf()->sputn(buffer_.get(), size) != size) {
         out_.setstate(std::ios::badbit);
         throw MapWriteError();
     }
@@ -254,8 +258,12 @@ class FaceTail {
     std::size_t Size() const { return size_; }
     // At `at`, which has Width characters of room; returns the end.
     char* CopyTo(char* at) const {
-        if (size_ > Width) return Write(at);
-        std::memcpy(at, slot_.data(), Width);
+        if (size_ <= Width / 2) {
+            std::memcpy(at, slot_.data(), Width / 2);
+        } else {
+            if (size_ > Width) return Write(at);
+            std::memcpy(at, slot_.data(), Width);
+        }
         return at + size_;
     }
 
@@ -268,7 +276,7 @@ class FaceTail {
     std::string_view blank_;
     std::string_view alignment_;
     std::size_t size_ = 0;
-    std::array<char, Width> slot_{};
+    std::array<char, Width> slot_;
 };
 
 // The three corners of each face of a box, as bits: 1 the high x, 2 the high y, 4 the high z.
@@ -308,7 +316,7 @@ void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t
     const NumberText tz1 = numbers_.Of(z1), tz2 = numbers_.Of(z2);
     const FaceTail tail(texture, blank, alignment);
     // The eight corners' texts "( x y z ) ", each made once and copied whole into its faces.
-    constexpr std::size_t CornerWidth = 48;
+    constexpr std::size_t CornerWidth = 64;
     static_assert(CornerWidth >= 1 + 2 * NumberRoom + NumberText::Width + 3);
     std::array<std::array<char, CornerWidth>, 8> corners;
     std::array<std::size_t, 8> cornerSizes;
@@ -320,11 +328,18 @@ void MapWriter::WriteBox(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t
         end = Put(end, " ) ");
         cornerSizes[c] = static_cast<std::size_t>(end - text);
     }
+    // Most corners fit half the width (numbers of up to 8 characters), and a copy of half the
+    // width is then enough.
+    const bool narrow =
+        *std::max_element(cornerSizes.begin(), cornerSizes.end()) <= CornerWidth / 2;
     char* at = Room(6 + 6 * (3 * PointRoom + tail.Size()) + CornerWidth + FaceTail::Width);
     at = PutLineEnd(Put(at, "{"));
     for (const auto& face : BoxFaceCorners) {
         for (const uint8_t c : face) {
-            std::memcpy(at, corners[c].data(), CornerWidth);
+            if (narrow)
+                std::memcpy(at, corners[c].data(), CornerWidth / 2);
+            else
+                std::memcpy(at, corners[c].data(), CornerWidth);
             at += cornerSizes[c];
         }
         at = tail.CopyTo(at);

@@ -3,6 +3,7 @@
 // ended by CR LF as in a DOS text file. All text of the converter goes through it.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -149,7 +150,8 @@ class MapWriter {
 
     std::ostream& out_;
     NumberTexts numbers_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
     bool holding_ = false;
     std::vector<WrittenBox>* recorded_ = nullptr;
