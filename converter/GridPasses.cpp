@@ -36,9 +36,11 @@ struct StyleSwitches {
 // Rules 1 to 3 of both passes; false when no plug-in handles the block.
 bool RunBlockPlugins(Conversion& run, Pass pass, const StyleSwitches& switches, int x, int y) {
     const Block& block = BlockAt(run.level, x, y);
+    const bool extraApplies = block.Architecture == architecture_code::StyleExtra && switches.extra;
+    // Most blocks of most levels have none of the three.
+    if (!switches.plugin && !HasPlugin(block) && !extraApplies) return false;
     const std::string_view blockPlugin = run.plugins.Name(block.Plugin);
     const std::string_view extra = run.style.StyleExtra.view();
-    const bool extraApplies = block.Architecture == architecture_code::StyleExtra && switches.extra;
     if (block.Shape != 0 && switches.plugin) {
         RunPlugin(run, pass, PluginModeStyle, run.style.StylePlugin.view(), BuiltIns::With, x, y);
         if (HasPlugin(block)) {

@@ -27,7 +27,9 @@ std::ostream& operator<<(std::ostream& os, const MapPoint& point) {
 
 namespace {
 
-constexpr std::size_t ChunkSize = std::size_t{1} << 20;
+// A held map is handed on in pieces of this size: a full level's map (2.6 MB) in one piece.
+// Only what is written of it is ever touched.
+constexpr std::size_t ChunkSize = std::size_t{1} << 22;
 constexpr std::size_t Slack = 64;       // past the text, for copies of a fixed width
 constexpr std::size_t NumberRoom = 12;  // a 32-bit number with its sign
 constexpr std::size_t LongRoom = 21;    // a 64-bit one

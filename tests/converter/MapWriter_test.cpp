@@ -182,12 +182,12 @@ void WriteSample(MapWriter& writer, int count) {
 TEST(MapWriter, HeldTextGoesOutInLargePiecesAndWholeOnRelease) {
     std::ostringstream direct;
     MapWriter directWriter(direct);
-    WriteSample(directWriter, 5000);  // several times the writer's buffer
+    WriteSample(directWriter, 15000);  // several times the writer's buffer
 
     std::ostringstream held;
     MapWriter writer(held);
     MapWriter::Hold hold(writer);
-    WriteSample(writer, 5000);
+    WriteSample(writer, 15000);
     EXPECT_GT(held.str().size(), 0u);  // full buffers went out on the way
     EXPECT_LT(held.str().size(), direct.str().size());
     hold.Release();
