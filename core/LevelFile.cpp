@@ -57,15 +57,16 @@ class ByteSource {
 };
 
 // FindPlugin for every block of a file, with the list's names upper-cased once: the file's
-// name is upper-cased before the look-up, and the list is compared without regard to case.
+// name, upper-cased letter by letter, is compared with each list name of its length. A name
+// longer than any list name can be is so never found.
 class PluginLookup {
   public:
     explicit PluginLookup(const PluginList& plugins) {
         for (int i = 1; i <= plugins.PluginCount && i <= PluginSlots; ++i) {
             const std::string_view name = plugins.Name(i);
             Name& kept = names_[static_cast<std::size_t>(count_++)];
-            kept.Length = std::min(name.size(), kept.Upper.size());
-            for (std::size_t j = 0; j < kept.Length; ++j) kept.Upper[j] = Upper(name[j]);
+            kept.Length = std::min(name.size(), kept.Letters.size());
+            for (std::size_t j = 0; j < kept.Length; ++j) kept.Letters[j] = Upper(name[j]);
         }
     }
     uint8_t Find(std::string_view name) const {
@@ -73,7 +74,7 @@ class PluginLookup {
             const Name& kept = names_[static_cast<std::size_t>(i)];
             if (kept.Length != name.size()) continue;
             std::size_t j = 0;
-            while (j < name.size() && Upper(name[j]) == kept.Upper[j]) ++j;
+            while (j < name.size() && Upper(name[j]) == kept.Letters[j]) ++j;
             if (j == name.size()) return static_cast<uint8_t>(i + 1);
         }
         return 0;
@@ -84,7 +85,7 @@ class PluginLookup {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
     struct Name {
-        std::array<char, PluginName::Capacity> Upper;
+        std::array<char, PluginName::Capacity> Letters;  // upper-cased
         std::size_t Length = 0;
     };
     std::array<Name, PluginSlots> names_;
@@ -173,6 +174,8 @@ bool ReadBlocks(ByteSource& in, std::span<Block> blocks, const PluginLookup& plu
             at += 14;
             continue;
         }
+        // Bound by name: the index is the plug-in's place in today's list; one no longer there
+        // is 0.
         const uint8_t* terminator = names.Resolve(name, end, block.Plugin);
         if (!terminator || end - terminator < 4) return false;
         block.Reserved11 = 0;

@@ -82,10 +82,12 @@ FileContents ReadRegularFile(const std::string& path, std::size_t maxBytes, File
     contents.Opened = true;
     // Room for the whole file and one byte more: a read that gives exactly the size the file
     // had when it was opened has read it all. A file that grows meanwhile is read on to its end,
-    // up to the limit; one that shrinks, to the read that finds its end.
+    // up to the limit; one that shrinks, to the read that finds its end. A size of 0 may say
+    // nothing of what the file holds (the system's status files), so it gets a page to start.
     const auto fileSize = static_cast<std::uintmax_t>(std::max<off_t>(opened.st_size, 0));
     std::size_t capacity =
-        static_cast<std::size_t>(std::min<std::uintmax_t>(fileSize, maxBytes)) + 1;
+        fileSize == 0 ? std::min<std::size_t>(4096, maxBytes + 1)
+                      : static_cast<std::size_t>(std::min<std::uintmax_t>(fileSize, maxBytes)) + 1;
     auto bytes = std::make_unique_for_overwrite<uint8_t[]>(capacity);
     std::size_t size = 0;
     for (;;) {
