@@ -1,8 +1,7 @@
 #include "editor/chain/LeakPoints.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <string_view>
 
 #include "converter/MapWriter.h"
 #include "core/RegularFile.h"
@@ -61,14 +60,9 @@ std::optional<GridSpot> FindLeakSpot(const std::vector<LeakPoint>& points, const
 }
 
 LeakReading ReadLeakSpot(const std::string& path, const Level& level) {
-    const OpenedFile opened = OpenRegularFile(path);
-    if (!opened.File) return {std::nullopt, opened.Error};
-    if (opened.Size > MaxPointFileBytes) return {std::nullopt, EFBIG};
-    // One byte more than the file holds tells a file that grew past the limit meanwhile.
-    std::string text(static_cast<std::size_t>(opened.Size) + 1, '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), opened.File.get()));
-    if (std::ferror(opened.File.get())) return {std::nullopt, EIO};
-    if (text.size() > opened.Size) return {std::nullopt, EFBIG};
+    const FileContents file = ReadRegularFile(path, MaxPointFileBytes);
+    if (!file.Bytes) return {std::nullopt, file.Error};
+    const std::string_view text(reinterpret_cast<const char*>(file.Bytes.get()), file.Size);
     return {FindLeakSpot(ParseLeakPoints(text), level), 0};
 }
 

@@ -22,12 +22,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-keep-work.XXXXXX")
 source "$(dirname "$0")/window_session.sh"
 start_xvfb
 
-mkdir "$work/run"
-cp "$fixtures/SETTINGS.INF" "$fixtures/styles.inf" "$work/run/"
+prepare_run_dir e2e.lev
 # The level of an earlier day is the last file of the settings.
 sed -i 's/^mymap\.lev\r$/e2e.lev\r/' "$work/run/SETTINGS.INF"
 grep -q '^e2e.lev' "$work/run/SETTINGS.INF" || fail "LastFile was not set"
-"$make_level" "$work/run/e2e.lev"
 cp "$work/run/e2e.lev" "$work/original.lev"
 cd "$work/run"
 state="$work/state/tavrok"

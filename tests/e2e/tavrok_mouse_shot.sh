@@ -16,14 +16,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-mouse.XXXXXX")
 source "$(dirname "$0")/window_session.sh"
 start_xvfb
 
-mkdir "$work/run"
-cp "$fixtures/SETTINGS.INF" "$fixtures/styles.inf" "$work/run/"
+prepare_run_dir
 cd "$work/run"
-SDL_AUDIODRIVER=dummy TAVROK_DUMP_FRAMEBUFFER="$work/screen.ppm" \
-    "$tavrok" >"$work/tavrok.out" 2>&1 &
-tavrok_pid=$!
-
-find_tavrok_window
+start_tavrok
 
 # A left click at the screen pixel (x, y), in the middle of its square of window pixels.
 click() {

@@ -17,9 +17,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tavrok-recovery.XXXXXX")
 source "$(dirname "$0")/window_session.sh"
 start_xvfb
 
-mkdir "$work/run"
-cp "$fixtures/SETTINGS.INF" "$fixtures/styles.inf" "$work/run/"
-"$make_level" "$work/run/e2e.lev"
+prepare_run_dir e2e.lev
 cp "$work/run/e2e.lev" "$work/original.lev"
 cd "$work/run"
 

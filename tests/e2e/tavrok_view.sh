@@ -64,14 +64,9 @@ grep -q "short.lev: the file ends before the level" err || fail "$(cat err)"
 
 # --- V in the window ---
 start_xvfb
-mkdir "$work/run"
-cp "$fixtures/SETTINGS.INF" "$fixtures/styles.inf" "$work/run/"
-"$make_level" "$work/run/e2e.lev"
+prepare_run_dir e2e.lev
 cd "$work/run"
-SDL_AUDIODRIVER=dummy TAVROK_DUMP_FRAMEBUFFER="$work/screen.ppm" \
-    "$tavrok" e2e.lev >"$work/tavrok.out" 2>&1 &
-tavrok_pid=$!
-find_tavrok_window
+start_tavrok e2e.lev
 sleep 0.5
 type_key space  # the beta notes
 

@@ -19,16 +19,10 @@ start_xvfb
 echo "Xvfb on $DISPLAY"
 
 # --- a working directory with the settings, the styles and a level ---
-mkdir "$work/run"
-cp "$fixtures/SETTINGS.INF" "$fixtures/styles.inf" "$work/run/"
-"$make_level" "$work/run/e2e.lev"
+prepare_run_dir e2e.lev
 cd "$work/run"
 
-SDL_AUDIODRIVER=dummy TAVROK_DUMP_FRAMEBUFFER="$work/screen.ppm" \
-    "$tavrok" e2e.lev >"$work/tavrok.out" 2>&1 &
-tavrok_pid=$!
-
-find_tavrok_window
+start_tavrok e2e.lev
 echo "window $wid: ${WIDTH}x${HEIGHT}"
 
 # The beta notes wait for a key.

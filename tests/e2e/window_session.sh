@@ -69,6 +69,23 @@ find_tavrok_window() {
         fail "the window is not a whole multiple of 640 x 480: ${WIDTH}x${HEIGHT}"
 }
 
+# $work/run, the working directory of a run, with the fixtures' settings and styles ($fixtures)
+# and, given a name, an e2e level of that name made by $make_level.
+prepare_run_dir() {
+    mkdir "$work/run"
+    cp "$fixtures/SETTINGS.INF" "$fixtures/styles.inf" "$work/run/"
+    [ -z "${1:-}" ] || "$make_level" "$work/run/$1"
+}
+
+# tavrok with the arguments in the background, its output in $work/tavrok.out and its
+# framebuffer written to $work/screen.ppm; waits for its window.
+start_tavrok() {
+    SDL_AUDIODRIVER=dummy TAVROK_DUMP_FRAMEBUFFER="$work/screen.ppm" \
+        "$tavrok" "$@" >"$work/tavrok.out" 2>&1 &
+    tavrok_pid=$!
+    find_tavrok_window
+}
+
 # Real key presses (XTEST) go to the window that has the input focus.
 focus_window() { xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" || true; }
 type_key() {
