@@ -92,10 +92,12 @@ class PluginLookup {
     int count_ = 0;
 };
 
-// Plug-in names repeat through a file. The last name met with each first byte (folded to 32
-// places) is kept with its terminator and its list index, so a name met again is known without
-// a search for its end or its place in the list: the 16 bytes from it are compared at once with
-// the kept name and terminator, the bytes beyond them masked off.
+// Plug-in names repeat through a file. The last name met with each first byte is kept with its
+// terminator and its list index, so a name met again is known without a search for its end or
+// its place in the list: the 16 bytes from it are compared at once with the kept name and
+// terminator, the bytes beyond them masked off. The next entry starts after the name, so its
+// length is what every later entry waits for: it is kept in a table of its own, read straight
+// by the first byte.
 class PluginNameMemo {
   public:
     explicit PluginNameMemo(const PluginLookup& lookup) : lookup_(lookup) {}
@@ -103,15 +105,17 @@ class PluginNameMemo {
     // The terminator of the entry's name at `name`, which is not empty; nullptr when the file
     // ends first. `index` gets the name's place in the list.
     const uint8_t* Resolve(const uint8_t* name, const uint8_t* end, uint8_t& index) {
-        Known& known = known_[*name % known_.size()];
+        const uint8_t first = *name;
+        const std::size_t keptLength = lengths_[first];
         const auto left = static_cast<std::size_t>(end - name);
-        if (known.Length != 0 && left >= Window) {
+        if (keptLength != 0 && left >= Window) {
+            const Known& known = known_[first];
             Words bytes;
             std::memcpy(bytes.data(), name, Window);
             if (((bytes[0] ^ known.Bytes[0]) & known.Mask[0]) == 0 &&
                 ((bytes[1] ^ known.Bytes[1]) & known.Mask[1]) == 0) {
                 index = known.Index;
-                return name + known.Length;
+                return name + keptLength;
             }
         }
         const auto* terminator =
@@ -124,10 +128,11 @@ class PluginNameMemo {
             std::array<uint8_t, Window> mask{};
             std::memcpy(bytes.data(), name, length + 1);
             std::fill_n(mask.begin(), length + 1, uint8_t{0xFF});
+            Known& known = known_[first];
             std::memcpy(known.Bytes.data(), bytes.data(), Window);
             std::memcpy(known.Mask.data(), mask.data(), Window);
-            known.Length = length;
             known.Index = index;
+            lengths_[first] = static_cast<uint8_t>(length);
         }
         return terminator;
     }
@@ -135,20 +140,32 @@ class PluginNameMemo {
   private:
     static constexpr std::size_t Window = 16;
     using Words = std::array<uint64_t, Window / 8>;
+    // Read only once its first byte's length is kept, so left unset until then.
     struct Known {
-        Words Bytes{};           // the name and its terminator, then zeros
-        Words Mask{};            // all ones over the name and its terminator
-        std::size_t Length = 0;  // 0: nothing kept
-        uint8_t Index = 0;
+        Words Bytes;  // the name and its terminator, then zeros
+        Words Mask;   // all ones over the name and its terminator
+        uint8_t Index;
     };
     const PluginLookup& lookup_;
-    std::array<Known, 32> known_{};
+    std::array<uint8_t, 256> lengths_{};  // by first byte; 0: nothing kept
+    std::array<Known, 256> known_;
 };
 
 // A block entry holds the bytes of block positions 0..9 and 12..14, which the Block record
 // keeps in that same order.
 static_assert(sizeof(Block) == 15 && offsetof(Block, TargetY) == 9 &&
               offsetof(Block, Reserved12) == 12 && offsetof(Block, IsTarget) == 14);
+
+// An entry into its block in three stores: positions 0..7; the name's terminator and the three
+// bytes after it on positions 11..14; then positions 8 and 9 with the plug-in, position 11
+// cleared.
+void StoreEntry(Block& block, const uint8_t* at, const uint8_t* terminator, uint8_t plugin) {
+    auto* bytes = reinterpret_cast<uint8_t*>(&block);
+    std::memcpy(bytes, at, 8);
+    std::memcpy(bytes + 11, terminator, 4);
+    const uint8_t targetAndPlugin[4] = {at[8], at[9], plugin, 0};
+    std::memcpy(bytes + 8, targetAndPlugin, 4);
+}
 
 // The block entries of a file into the grid, one after another. Plain pointers into the bytes
 // keep this loop, run for every block, tight.
@@ -162,24 +179,18 @@ bool ReadBlocks(ByteSource& in, std::span<Block> blocks, const PluginLookup& plu
     const uint8_t* const lastStart = end - 14;
     for (Block& block : blocks) {
         if (at > lastStart) return false;
-        auto* bytes = reinterpret_cast<uint8_t*>(&block);
-        std::memcpy(bytes, at, 10);
         const uint8_t* name = at + 10;
         if (*name == TextTerminator) [[likely]] {
-            // The terminator and the three bytes after it land on positions 11..14; position 11
-            // is then cleared with the plug-in.
-            std::memcpy(bytes + 11, name, 4);
-            block.Plugin = 0;
-            block.Reserved11 = 0;
+            StoreEntry(block, at, name, 0);
             at += 14;
             continue;
         }
         // Bound by name: the index is the plug-in's place in today's list; one no longer there
         // is 0.
-        const uint8_t* terminator = names.Resolve(name, end, block.Plugin);
+        uint8_t plugin = 0;
+        const uint8_t* terminator = names.Resolve(name, end, plugin);
         if (!terminator || end - terminator < 4) return false;
-        block.Reserved11 = 0;
-        std::memcpy(bytes + 12, terminator + 1, 3);
+        StoreEntry(block, at, terminator, plugin);
         at = terminator + 4;
     }
     in.Take(static_cast<std::size_t>(at - rest.data()));

@@ -33,7 +33,7 @@ enum class FileOwner { Anyone, OwnOnly };
 OpenedFile OpenRegularFile(const std::string& path, FileOwner owner = FileOwner::Anyone);
 
 // A whole regular file, opened by the same rules as OpenRegularFile and read with plain reads
-// into memory: in two reads where its size holds, so a file costs no more to read than its open
+// into memory: in one read where its size holds, so a file costs no more to read than its open
 // and its bytes.
 struct FileContents {
     std::unique_ptr<uint8_t[]> Bytes;  // null on failure
