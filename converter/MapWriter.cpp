@@ -73,16 +73,19 @@ std::string KeyValueLine(std::string_view key, std::string_view value) {
 MapWriter::MapWriter(std::ostream& out) : out_(out) {}
 
 char* MapWriter::Room(std::size_t size) {
-    if (used_ + size + Slack > capacity_) {
-        HandOn();
-        // Taken at the first text: a writer that only records boxes never needs it. What it
-        // held is never read before it is written, so it is not cleared.
-        if (size + Slack > capacity_) {
-            capacity_ = std::max(ChunkSize, size + Slack);
-            buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
-        }
-    }
+    if (used_ + size + Slack > capacity_) [[unlikely]]
+        MakeRoom(size);
     return buffer_.get() + used_;
+}
+
+void MapWriter::MakeRoom(std::size_t size) {
+    HandOn();
+    // Taken at the first text: a writer that only records boxes never needs it. What it held is
+    // never read before it is written, so it is not cleared.
+    if (size + Slack > capacity_) {
+        capacity_ = std::max(ChunkSize, size + Slack);
+        buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    }
 }
 
 void MapWriter::Added(char* end) {

@@ -135,6 +135,7 @@ class MapWriter {
     // Room for `size` more characters (and some slack for copies of a fixed width) at the end
     // of the buffer, which is handed on first when it is too full.
     char* Room(std::size_t size);
+    void MakeRoom(std::size_t size);  // Room's hand-on and first buffer
     // The text up to `end` was added; handed on unless held.
     void Added(char* end);
     void HandOn();
