@@ -271,7 +271,7 @@ std::bitset<BlockCount> BlocksNearFixtures(const Level& level) {
             if (!IsBlockSpecial(b.Object) && b.Architecture == 0 && b.Baddie == 0) continue;
             for (int ny = std::max(y - 1, 1); ny <= std::min(y + 1, GridSize); ++ny)
                 for (int nx = std::max(x - 1, 1); nx <= std::min(x + 1, GridSize); ++nx)
-                    near.set(static_cast<std::size_t>((ny - 1) * GridSize + nx - 1));
+                    near.set(GridIndex(nx, ny));
         }
     }
     return near;
@@ -289,7 +289,7 @@ bool MayNeedAMove(Conversion& run, int x, int y) {
                       (ActorClassname(block.Entity).empty() ? 0 : 1) + (items ? 1 : 0);
     if (apart >= 2) return true;
     if (!run.nearFixtures) run.nearFixtures = BlocksNearFixtures(run.level);
-    return (*run.nearFixtures)[static_cast<std::size_t>((y - 1) * GridSize + x - 1)];
+    return (*run.nearFixtures)[GridIndex(x, y)];
 }
 
 BlockLayout JudgeBlockEntities(Conversion& run, int x, int y) {

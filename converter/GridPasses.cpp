@@ -85,17 +85,13 @@ void WriteBlockEntities(Conversion& run, const StyleSwitches& switches, int x, i
     if (!RunBlockPlugins(run, Pass::Entities, switches, x, y)) WriteBuiltInEntities(run, x, y);
 }
 
-std::size_t BlockIndex(int x, int y) {
-    return static_cast<std::size_t>((y - 1) * GridSize + x - 1);
-}
-
 // The blocks that some message slot names, in use or not: the only ones worth looking up the
 // level's messages for, which a whole pass would otherwise do 2500 times.
 std::bitset<BlockCount> BlocksNamedByMessages(const Level& level) {
     std::bitset<BlockCount> named;
     for (int i = 1; i <= level.Messages.Capacity(); ++i) {
         const MessageEntry& entry = level.Messages.Slot(i);
-        if (OnGrid(entry.Column, entry.Row)) named.set(BlockIndex(entry.Column, entry.Row));
+        if (OnGrid(entry.Column, entry.Row)) named.set(GridIndex(entry.Column, entry.Row));
     }
     return named;
 }
@@ -148,7 +144,7 @@ void EntityPass(Conversion& run) {
     const StyleSwitches switches(run.style);
     const std::bitset<BlockCount> named = BlocksNamedByMessages(run.level);
     WalkGrid(run, [&switches, &named](Conversion& pass, int x, int y) {
-        if (named[BlockIndex(x, y)]) WriteMessageTrigger(pass, x, y);
+        if (named[GridIndex(x, y)]) WriteMessageTrigger(pass, x, y);
         WriteBlockEntities(pass, switches, x, y);
     });
 }

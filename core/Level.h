@@ -103,6 +103,10 @@ std::ostream& operator<<(std::ostream& os, const Level& level);
 
 // True for 1 <= x, y <= 50.
 inline bool OnGrid(int x, int y) { return x >= 1 && x <= GridSize && y >= 1 && y <= GridSize; }
+// The place in the grid, row by row, of the block at column x, row y, which is on the grid.
+inline std::size_t GridIndex(int x, int y) {
+    return static_cast<std::size_t>((y - 1) * GridSize + (x - 1));
+}
 
 // What an off-grid position reads as: every byte 0, the Shape of the solid outside.
 inline constexpr Block EmptyBlock{.Shape = 0,
@@ -125,12 +129,10 @@ inline constexpr Block EmptyBlock{.Shape = 0,
 // writable form returns nullptr off the grid. Inline: the passes over the grid call these for
 // every block and neighbour.
 inline const Block& BlockAt(const Level& level, int x, int y) {
-    return OnGrid(x, y) ? level.Grid[static_cast<std::size_t>((y - 1) * GridSize + (x - 1))]
-                        : EmptyBlock;
+    return OnGrid(x, y) ? level.Grid[GridIndex(x, y)] : EmptyBlock;
 }
 inline Block* MutableBlockAt(Level& level, int x, int y) {
-    return OnGrid(x, y) ? &level.Grid[static_cast<std::size_t>((y - 1) * GridSize + (x - 1))]
-                        : nullptr;
+    return OnGrid(x, y) ? &level.Grid[GridIndex(x, y)] : nullptr;
 }
 
 // True for the thirteen assigned field codes.

@@ -11,7 +11,6 @@
 #include "core/FileError.h"
 #include "core/RegularFile.h"
 #include "core/SafeFileWrite.h"
-#include "core/Text.h"
 #include "core/TextReader.h"
 
 namespace tavrok {
@@ -56,42 +55,6 @@ class ByteSource {
     std::size_t at_ = 0;
 };
 
-// FindPlugin for every block of a file, with the list's names upper-cased once: the file's
-// name, upper-cased letter by letter, is compared with each list name of its length. A name
-// longer than any list name can be is so never found.
-class PluginLookup {
-  public:
-    explicit PluginLookup(const PluginList& plugins) {
-        for (int i = 1; i <= plugins.PluginCount && i <= PluginSlots; ++i) {
-            const std::string_view name = plugins.Name(i);
-            Name& kept = names_[static_cast<std::size_t>(count_++)];
-            kept.Length = std::min(name.size(), kept.Letters.size());
-            for (std::size_t j = 0; j < kept.Length; ++j) kept.Letters[j] = Upper(name[j]);
-        }
-    }
-    uint8_t Find(std::string_view name) const {
-        for (int i = 0; i < count_; ++i) {
-            const Name& kept = names_[static_cast<std::size_t>(i)];
-            if (kept.Length != name.size()) continue;
-            std::size_t j = 0;
-            while (j < name.size() && Upper(name[j]) == kept.Letters[j]) ++j;
-            if (j == name.size()) return static_cast<uint8_t>(i + 1);
-        }
-        return 0;
-    }
-
-  private:
-    static char Upper(char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    struct Name {
-        std::array<char, PluginName::Capacity> Letters;  // upper-cased
-        std::size_t Length = 0;
-    };
-    std::array<Name, PluginSlots> names_;
-    int count_ = 0;
-};
-
 // Plug-in names repeat through a file. The last name met with each first byte is kept with its
 // terminator and its list index, so a name met again is known without a search for its end or
 // its place in the list: the 16 bytes from it are compared at once with the kept name and
@@ -100,7 +63,7 @@ class PluginLookup {
 // by the first byte.
 class PluginNameMemo {
   public:
-    explicit PluginNameMemo(const PluginLookup& lookup) : lookup_(lookup) {}
+    explicit PluginNameMemo(const PluginList& plugins) : plugins_(plugins) {}
 
     // The terminator of the entry's name at `name`, which is not empty; nullptr when the file
     // ends first. `index` gets the name's place in the list.
@@ -122,7 +85,8 @@ class PluginNameMemo {
             static_cast<const uint8_t*>(std::memchr(name, TextTerminator, left));
         if (!terminator) return nullptr;
         const auto length = static_cast<std::size_t>(terminator - name);
-        index = lookup_.Find(std::string_view(reinterpret_cast<const char*>(name), length));
+        index = static_cast<uint8_t>(
+            FindPlugin(plugins_, std::string_view(reinterpret_cast<const char*>(name), length)));
         if (length < Window) {
             std::array<uint8_t, Window> bytes{};
             std::array<uint8_t, Window> mask{};
@@ -146,7 +110,7 @@ class PluginNameMemo {
         Words Mask;   // all ones over the name and its terminator
         uint8_t Index;
     };
-    const PluginLookup& lookup_;
+    const PluginList& plugins_;
     std::array<uint8_t, 256> lengths_{};  // by first byte; 0: nothing kept
     std::array<Known, 256> known_;
 };
@@ -169,7 +133,7 @@ void StoreEntry(Block& block, const uint8_t* at, const uint8_t* terminator, uint
 
 // The block entries of a file into the grid, one after another. Plain pointers into the bytes
 // keep this loop, run for every block, tight.
-bool ReadBlocks(ByteSource& in, std::span<Block> blocks, const PluginLookup& plugins) {
+bool ReadBlocks(ByteSource& in, std::span<Block> blocks, const PluginList& plugins) {
     PluginNameMemo names(plugins);
     const std::span<const uint8_t> rest = in.Rest();
     const uint8_t* at = rest.data();
@@ -232,8 +196,7 @@ bool ReadMessages(ByteSource& in, ParsedLevel& parsed, int capacity) {
     return true;
 }
 
-LoadResult ReadLevel(ByteSource& in, ParsedLevel& parsed, const PluginLookup& plugins,
-                     int capacity) {
+LoadResult ReadLevel(ByteSource& in, ParsedLevel& parsed, const PluginList& plugins, int capacity) {
     const std::optional<std::string_view> name = in.Text();
     const std::optional<std::string_view> nextMap = name ? in.Text() : std::nullopt;
     const std::optional<uint8_t> style = nextMap ? in.Byte() : std::nullopt;
@@ -302,8 +265,7 @@ LoadResult LoadLevelFromBytes(Level& level, const PluginList& plugins,
     // own, reused from one load to the next: only what a file fills is written, and the blocks
     // a smaller grid leaves out are cleared by ReadLevel.
     thread_local const std::unique_ptr<ParsedLevel> parsed = std::make_unique<ParsedLevel>();
-    const LoadResult result =
-        ReadLevel(in, *parsed, PluginLookup(plugins), level.Messages.Capacity());
+    const LoadResult result = ReadLevel(in, *parsed, plugins, level.Messages.Capacity());
     if (result == LoadResultLoaded) Commit(*parsed, level);
     return result;
 }

@@ -24,7 +24,6 @@ void ShowPicture(Graphics& graphics, const RgbPicture& picture, const PaletteMat
     }
 }
 
-// The keys that open the view (the key table's) close it too.
 // The look-up table of the screen's palette, made again only when the palette changed.
 const PaletteMatch& MatchOf(const Palette& palette) {
     static std::optional<std::pair<Palette, PaletteMatch>> last;
@@ -32,6 +31,7 @@ const PaletteMatch& MatchOf(const Palette& palette) {
     return last->second;
 }
 
+// The keys that open the view (the key table's) close it too.
 bool IsViewKey(KeyCode key) {
     const KeyBinding* binding = FindKeyBinding(key);
     return binding != nullptr && binding->Id == Command::WalkView;

@@ -182,7 +182,7 @@ void WriteSample(MapWriter& writer, int count) {
 TEST(MapWriter, HeldTextGoesOutInLargePiecesAndWholeOnRelease) {
     std::ostringstream direct;
     MapWriter directWriter(direct);
-    WriteSample(directWriter, 15000);  // several times the writer's buffer
+    WriteSample(directWriter, 15000);  // about twice the writer's buffer
 
     std::ostringstream held;
     MapWriter writer(held);
@@ -197,7 +197,7 @@ TEST(MapWriter, HeldTextGoesOutInLargePiecesAndWholeOnRelease) {
 }
 
 TEST(MapWriter, RefusedHeldWriteThrowsOnReleaseOrWhenTheBufferFills) {
-    for (const int count : {1, 5000}) {
+    for (const int count : {1, 15000}) {  // on release; when the buffer fills
         test::FullDiskBuffer buffer(100);
         std::ostream out(&buffer);
         MapWriter writer(out);
